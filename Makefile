@@ -1,0 +1,30 @@
+# The two entry points: `make play` starts the game, `make test` runs the whole suite.
+# Both install the Debian packages they need first.
+
+.PHONY: play test test-sanitize bench deps build build-sanitize clean
+
+play: build
+	./build/marble play
+
+test: build
+	ctest --preset default
+
+test-sanitize: build-sanitize
+	ctest --preset sanitize
+
+bench: build
+	./build/bench/marble_bench
+
+deps:
+	bash scripts/install-deps.sh
+
+build: deps
+	cmake --preset default
+	cmake --build --preset default
+
+build-sanitize: deps
+	cmake --preset sanitize
+	cmake --build --preset sanitize
+
+clean:
+	rm -rf build build-sanitize

@@ -1,0 +1,80 @@
+#include "platform/engine/application.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/engine/reflection.h"
+#include "platform/engine/runtime.h"
+#include "platform/engine/scene_data.h"
+
+namespace marble::engine {
+
+HostNetworkProbe::HostNetworkProbe(std::filesystem::path routeTable) : routeTable_(std::move(routeTable)) {}
+
+NetworkReachability HostNetworkProbe::Check() {
+  const auto now = std::chrono::steady_clock::now();
+  if (everChecked_ && now - checkedAt_ < std::chrono::seconds(1)) return last_;
+  everChecked_ = true;
+  checkedAt_ = now;
+  // A default route (destination 0.0.0.0) through an interface that is up and not loopback.
+  last_ = NetworkReachability::NotReachable;
+  std::ifstream table(routeTable_);
+  std::string line;
+  std::getline(table, line);  // header
+  while (std::getline(table, line)) {
+    std::istringstream fields(line);
+    std::string iface, destination, gateway;
+    unsigned flags = 0;
+    fields >> iface >> destination >> gateway >> std::hex >> flags;
+    const bool up = flags & 0x1;
+    if (up && destination == "00000000" && iface != "lo") {
+      last_ = NetworkReachability::ReachableViaLocalAreaNetwork;
+      break;
+    }
+  }
+  return last_;
+}
+
+AppInfo AppInfo::Load(const std::filesystem::path& file) {
+  const std::string shown = file.string();
+  const Json data = ReadJsonFile(file, shown);
+  auto text = [&](const char* key) {
+    if (!data.is_object() || !data.contains(key) || !data[key].is_string() || data[key].get<std::string>().empty())
+      throw DataError(shown + ": \"" + key + "\" must be given as text");
+    return data[key].get<std::string>();
+  };
+  return {text("identifier"), text("version"), text("productName"), text("firstScene")};
+}
+
+const std::string& Application::identifier() { return Engine::Current().app().identifier; }
+const std::string& Application::version() { return Engine::Current().app().version; }
+const std::string& Application::productName() { return Engine::Current().app().productName; }
+int Application::targetFrameRate() { return Engine::Current().clock().targetFrameRate; }
+void Application::SetTargetFrameRate(int fps) { Engine::Current().clock().targetFrameRate = fps; }
+NetworkReachability Application::internetReachability() { return Engine::Current().network().Check(); }
+
+float Time::deltaTime() { return Engine::Current().clock().deltaTime; }
+float Time::unscaledDeltaTime() { return Engine::Current().clock().unscaledDeltaTime; }
+double Time::time() { return Engine::Current().clock().time; }
+double Time::realtimeSinceStartup() { return Engine::Current().clock().realtime; }
+float Time::timeScale() { return Engine::Current().clock().timeScale; }
+void Time::SetTimeScale(float scale) { Engine::Current().clock().timeScale = std::max(scale, 0.0f); }
+float Time::fixedDeltaTime() { return Engine::Current().clock().fixedDeltaTime; }
+long long Time::frameCount() { return Engine::Current().clock().frame; }
+
+int Screen::width() { return Engine::Current().screenWidth(); }
+int Screen::height() { return Engine::Current().screenHeight(); }
+
+void Random::InitState(std::uint32_t seed) { Engine::Current().random().seed(seed); }
+int Random::Range(int minInclusive, int maxExclusive) {
+  if (maxExclusive <= minInclusive) return minInclusive;
+  std::uniform_int_distribution<int> pick(minInclusive, maxExclusive - 1);
+  return pick(Engine::Current().random());
+}
+float Random::Range(float minInclusive, float maxInclusive) {
+  if (maxInclusive <= minInclusive) return minInclusive;
+  std::uniform_real_distribution<float> pick(minInclusive, maxInclusive);
+  return pick(Engine::Current().random());
+}
+
+}  // namespace marble::engine

@@ -1,0 +1,116 @@
+#pragma once
+// Assets are files under the game data folder, named by their path without ".json"
+// ("levels/level_list", "levels/dress_up"). They are read once and shared.
+//   - a template:   {"template": { object }}              → Prefab
+//   - a data asset: {"asset": "DataLevel", "fields": {}}  → that record type
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <typeindex>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/reflection.h"
+
+namespace marble::engine {
+
+// A loaded template: an object tree outside every scene, copied into a scene with Instantiate.
+class Prefab {
+ public:
+  explicit Prefab(std::unique_ptr<GameObject> root) : root_(std::move(root)) {}
+  GameObject& root() const { return *root_; }
+
+ private:
+  std::unique_ptr<GameObject> root_;
+};
+
+// A reference to a shared, read-only asset, read from data as its name (or null).
+template <class T>
+class Asset {
+ public:
+  Asset() = default;
+  Asset(std::string name, std::shared_ptr<const T> value) : name_(std::move(name)), value_(std::move(value)) {}
+  const std::string& name() const { return name_; }
+  explicit operator bool() const { return static_cast<bool>(value_); }
+  const T& operator*() const {
+    if (!value_) ThrowEmptyReference(typeid(T));
+    return *value_;
+  }
+  const T* operator->() const { return &**this; }
+
+ private:
+  std::string name_;
+  std::shared_ptr<const T> value_;
+};
+
+class AssetDatabase {
+ public:
+  explicit AssetDatabase(std::filesystem::path root) : root_(std::move(root)) {}
+  const std::filesystem::path& root() const { return root_; }
+  std::filesystem::path PathOf(const std::string& name) const;
+
+  // Reads (once) and returns the asset; throws DataError naming the file, object and field.
+  template <class T>
+  std::shared_ptr<const T> Load(const std::string& name) {
+    const auto key = std::make_pair(std::type_index(typeid(T)), name);
+    if (auto it = cache_.find(key); it != cache_.end()) return std::static_pointer_cast<const T>(it->second);
+    std::shared_ptr<const T> loaded = LoadUncached<T>(name);
+    cache_[key] = loaded;
+    return loaded;
+  }
+
+  // Names of the assets of one folder ("levels"), sorted.
+  std::vector<std::string> List(const std::string& folder) const;
+
+ private:
+  template <class T>
+  std::shared_ptr<const T> LoadUncached(const std::string& name) {
+    Guard guard(*this, name);
+    if constexpr (std::is_same_v<T, Prefab>) {
+      return LoadPrefab(name);
+    } else {
+      auto record = std::make_shared<T>();
+      ReadRecord(name, TypeInfo::Of<T>(), record.get());
+      return record;
+    }
+  }
+  std::shared_ptr<const Prefab> LoadPrefab(const std::string& name);
+  void ReadRecord(const std::string& name, const TypeInfo& type, void* record);
+
+  // Refuses an asset that refers back to itself while it is being read.
+  class Guard {
+   public:
+    Guard(AssetDatabase& db, const std::string& name);
+    ~Guard();
+
+   private:
+    AssetDatabase& db_;
+    std::string name_;
+  };
+
+  std::filesystem::path root_;
+  std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> cache_;
+  std::set<std::string> loading_;
+};
+
+template <class T>
+struct FieldCodec<Asset<T>> {
+  static void Read(Asset<T>& v, const Json& j, LoadContext& ctx) {
+    if (j.is_null()) {
+      v = {};
+      return;
+    }
+    if (!j.is_string()) ctx.Fail("expected the name of an asset, or null; found " + j.dump());
+    const std::string name = j.get<std::string>();
+    try {
+      v = Asset<T>(name, ctx.assets().Load<T>(name));
+    } catch (const DataError& e) {
+      ctx.Fail(std::string("asset '") + name + "' could not be read: " + e.what());
+    }
+  }
+  static void Copy(Asset<T>& to, const Asset<T>& from, const CloneMap&) { to = from; }
+};
+
+}  // namespace marble::engine

@@ -1,0 +1,35 @@
+#include "platform/engine/debug.h"
+
+#include <iostream>
+
+#include "platform/engine/runtime.h"
+
+namespace marble::engine {
+
+std::string_view LogLevelName(LogLevel level) { return level == LogLevel::Error ? "error" : "info"; }
+
+// Without a running engine (start-up, tools) lines go to standard error.
+void Debug::Log(std::string_view text) {
+  if (Engine* engine = Engine::TryCurrent())
+    engine->WriteLog(LogLevel::Info, text);
+  else
+    std::cerr << text << '\n';
+}
+
+void Debug::LogError(std::string_view text) {
+  if (Engine* engine = Engine::TryCurrent())
+    engine->WriteLog(LogLevel::Error, text);
+  else
+    std::cerr << "error: " << text << '\n';
+}
+
+bool Trace::Enabled() {
+  Engine* engine = Engine::TryCurrent();
+  return engine && engine->traceSink();
+}
+
+void Trace::Emit(std::string_view event, const nlohmann::json& fields) {
+  if (Engine* engine = Engine::TryCurrent(); engine && engine->traceSink()) engine->traceSink()->Emit(event, fields);
+}
+
+}  // namespace marble::engine

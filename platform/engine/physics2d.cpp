@@ -1,0 +1,67 @@
+#include "platform/engine/physics2d.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/runtime.h"
+
+namespace marble::engine {
+
+void Collider2D::OnEnterWorld(Engine& engine) { engine.colliders().push_back(this); }
+void Collider2D::OnLeaveWorld(Engine& engine) { std::erase(engine.colliders(), this); }
+
+namespace {
+Vec2 Center(const Collider2D& c) {
+  const Vec3 p = c.transform().TransformPoint({c.offset.x, c.offset.y, 0});
+  return {p.x, p.y};
+}
+}  // namespace
+
+bool Collider2D::Touches(const Collider2D& other) const {
+  const Shape a = WorldShape(), b = other.WorldShape();
+  if (a.circle && b.circle) return Distance(a.center, b.center) <= a.radius + b.radius;
+  if (!a.circle && !b.circle)
+    return std::fabs(a.center.x - b.center.x) <= a.halfSize.x + b.halfSize.x &&
+           std::fabs(a.center.y - b.center.y) <= a.halfSize.y + b.halfSize.y;
+  const Shape& box = a.circle ? b : a;
+  const Shape& circle = a.circle ? a : b;
+  const float nx = std::clamp(circle.center.x, box.center.x - box.halfSize.x, box.center.x + box.halfSize.x);
+  const float ny = std::clamp(circle.center.y, box.center.y - box.halfSize.y, box.center.y + box.halfSize.y);
+  return Distance(circle.center, Vec2{nx, ny}) <= circle.radius;
+}
+
+void BoxCollider2D::Reflect(Reflector<BoxCollider2D>& r) {
+  r.field("size", &BoxCollider2D::size).field("offset", &BoxCollider2D::offset).field("isTrigger", &BoxCollider2D::isTrigger);
+}
+
+Collider2D::Shape BoxCollider2D::WorldShape() const {
+  const Vec3 s = transform().lossyScale();
+  return {false, Center(*this), {std::fabs(size.x * s.x) / 2, std::fabs(size.y * s.y) / 2}, 0};
+}
+
+bool BoxCollider2D::OverlapPoint(Vec2 p) const {
+  const Shape box = WorldShape();
+  return std::fabs(p.x - box.center.x) <= box.halfSize.x && std::fabs(p.y - box.center.y) <= box.halfSize.y;
+}
+
+void CircleCollider2D::Reflect(Reflector<CircleCollider2D>& r) {
+  r.field("radius", &CircleCollider2D::radius).field("offset", &CircleCollider2D::offset).field("isTrigger", &CircleCollider2D::isTrigger);
+}
+
+Collider2D::Shape CircleCollider2D::WorldShape() const {
+  const Vec3 s = transform().lossyScale();
+  return {true, Center(*this), {}, radius * std::max(std::fabs(s.x), std::fabs(s.y))};
+}
+
+bool CircleCollider2D::OverlapPoint(Vec2 p) const {
+  const Shape circle = WorldShape();
+  return Distance(p, circle.center) <= circle.radius;
+}
+
+void Rigidbody2D::Reflect(Reflector<Rigidbody2D>&) {}
+
+MARBLE_COMPONENT(BoxCollider2D)
+MARBLE_COMPONENT(CircleCollider2D)
+MARBLE_COMPONENT(Rigidbody2D)
+
+}  // namespace marble::engine

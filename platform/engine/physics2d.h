@@ -1,0 +1,55 @@
+#pragma once
+// 2D collider shapes. They take pointer presses, and report contacts: when two shapes start
+// touching and at least one of them belongs to a body, both sides get the contact step.
+// Shapes follow position and scale; boxes stay axis-aligned.
+
+#include "platform/engine/component.h"
+#include "platform/engine/math.h"
+#include "platform/engine/reflection.h"
+
+namespace marble::engine {
+
+class Collider2D : public Component {
+ public:
+  Vec2 offset;
+  bool isTrigger = false;
+
+  virtual bool OverlapPoint(Vec2 world) const = 0;
+  bool Touches(const Collider2D& other) const;
+
+  struct Shape {
+    bool circle = false;
+    Vec2 center;
+    Vec2 halfSize;  // box
+    float radius = 0;
+  };
+  virtual Shape WorldShape() const = 0;
+
+ protected:
+  void OnEnterWorld(Engine& engine) override;
+  void OnLeaveWorld(Engine& engine) override;
+};
+
+class BoxCollider2D : public Collider2D {
+ public:
+  static void Reflect(Reflector<BoxCollider2D>& r);
+  Vec2 size{1, 1};
+  bool OverlapPoint(Vec2 world) const override;
+  Shape WorldShape() const override;
+};
+
+class CircleCollider2D : public Collider2D {
+ public:
+  static void Reflect(Reflector<CircleCollider2D>& r);
+  float radius = 0.5f;
+  bool OverlapPoint(Vec2 world) const override;
+  Shape WorldShape() const override;
+};
+
+// Marks an object (and its children's shapes) as a moving body whose contacts are reported.
+class Rigidbody2D : public Component {
+ public:
+  static void Reflect(Reflector<Rigidbody2D>& r);
+};
+
+}  // namespace marble::engine

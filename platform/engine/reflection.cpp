@@ -1,0 +1,108 @@
+#include "platform/engine/reflection.h"
+
+#include <algorithm>
+
+#include "platform/engine/game_object.h"
+
+namespace marble::engine {
+
+std::string LoadContext::Location() const {
+  std::string where = file_;
+  if (!object_.empty()) where += ": object '" + object_ + "'";
+  if (!component_.empty()) where += ", component '" + component_ + "'";
+  if (!field_.empty()) where += ", field '" + field_ + "'";
+  return where;
+}
+
+void LoadContext::Fail(const std::string& what) const { throw DataError(Location() + ": " + what); }
+
+GameObject& LoadContext::ResolveObject(const std::string& id) const {
+  GameObject* found = resolver_ ? resolver_(id) : nullptr;
+  if (!found) Fail("refers to '" + id + "', but no object in this file has that id");
+  return *found;
+}
+
+AssetDatabase& LoadContext::assets() const {
+  if (!assets_) Fail("refers to an asset, but assets cannot be read here");
+  return *assets_;
+}
+
+void ReadFloats(float* out, std::size_t count, const Json& j, LoadContext& ctx) {
+  const std::string shape = count == 2 ? "[x, y]" : "[x, y, z]";
+  if (!j.is_array() || j.size() != count) ctx.Fail("expected " + shape + ", found " + j.dump());
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!j[i].is_number()) ctx.Fail("expected " + shape + " of numbers, found " + j.dump());
+    out[i] = j[i].get<float>();
+  }
+}
+
+Object* ResolveReference(const std::type_info&, GameObject& object, bool wantsTransform, bool wantsObject,
+                         const std::function<Object*(GameObject&)>& pickComponent) {
+  if (wantsObject) return &object;
+  if (wantsTransform) return &object.transform();
+  return pickComponent(object);
+}
+
+std::string_view ArgKindName(ArgKind kind) {
+  switch (kind) {
+    case ArgKind::None: return "no argument";
+    case ArgKind::Bool: return "a bool";
+    case ArgKind::Int: return "a whole number";
+    case ArgKind::Float: return "a number";
+    case ArgKind::String: return "text";
+  }
+  return "?";
+}
+
+namespace {
+std::vector<const TypeInfo*>& ComponentTypes() {
+  static std::vector<const TypeInfo*> types;
+  return types;
+}
+}  // namespace
+
+void TypeInfo::RegisterComponent(const TypeInfo& type) {
+  auto& types = ComponentTypes();
+  if (std::find(types.begin(), types.end(), &type) == types.end()) types.push_back(&type);
+}
+
+const TypeInfo* TypeInfo::FindComponent(std::string_view name) {
+  for (const TypeInfo* type : ComponentTypes())
+    if (type->name() == name) return type;
+  return nullptr;
+}
+
+std::vector<const TypeInfo*> TypeInfo::AllComponents() { return ComponentTypes(); }
+
+const FieldInfo* TypeInfo::FindField(std::string_view name) const {
+  for (const FieldInfo& f : fields_)
+    if (f.name == name) return &f;
+  return nullptr;
+}
+
+const MethodInfo* TypeInfo::FindMethod(std::string_view name) const {
+  for (const MethodInfo& m : methods_)
+    if (m.name == name) return &m;
+  return nullptr;
+}
+
+std::unique_ptr<Component> TypeInfo::Create() const {
+  if (!create_) throw EngineError("the type " + name_ + " cannot be created from data");
+  return create_();
+}
+
+void TypeInfo::ReadFields(void* self, const Json& fields, LoadContext& ctx) const {
+  if (!fields.is_object()) ctx.Fail("expected an object of fields, found " + fields.dump());
+  for (const auto& [key, value] : fields.items()) {
+    LoadContext::FieldScope scope(ctx, key);
+    const FieldInfo* field = FindField(key);
+    if (!field) ctx.Fail("unknown field: " + name_ + " has no field '" + key + "'");
+    field->read(self, value, ctx);
+  }
+}
+
+void TypeInfo::CopyFields(void* self, const void* original, const CloneMap& map) const {
+  for (const FieldInfo& f : fields_) f.copy(self, original, map);
+}
+
+}  // namespace marble::engine

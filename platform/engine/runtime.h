@@ -1,0 +1,249 @@
+#pragma once
+// The engine: scenes and their objects, the frame loop, input, contacts, deferred calls,
+// routines and time. One engine runs at a time; the static helpers (Time, Screen, Debug, ...)
+// answer for it. The frame order is written out once, in RunFrame.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/application.h"
+#include "platform/engine/assets.h"
+#include "platform/engine/async_operation.h"
+#include "platform/engine/debug.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/routine.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/trace.h"
+
+namespace marble::engine {
+
+class Button;
+class Camera;
+class Collider2D;
+
+struct EngineConfig {
+  std::filesystem::path gameData;  // the folder with app.json, scenes/, levels/, ...
+  int screenWidth = 1080;
+  int screenHeight = 1920;
+  std::uint32_t seed = 1;
+  std::unique_ptr<NetworkProbe> network;  // the host's network when empty
+  AppInfo app;                            // read from gameData/app.json when its identifier is empty
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineConfig config);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static Engine* TryCurrent() { return current_; }
+
+  // ---- scenes --------------------------------------------------------------------------------
+  // Opens a scene at once, replacing the loaded ones (objects kept across loads stay).
+  // Throws DataError when the scene data is refused; the scenes already open are then kept.
+  Scene& OpenScene(const std::string& name);
+  // Switches scene during the next frame.
+  void LoadScene(const std::string& name);
+  // Loads over the coming frames; progress stops at 0.9 until activation is allowed.
+  std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+  Scene* activeScene() const { return active_; }
+  Scene& keptScene() { return *kept_; }
+  void DontDestroyOnLoad(GameObject& object);
+
+  // ---- the frame -----------------------------------------------------------------------------
+  void RunFrame(double realDeltaSeconds);
+
+  // ---- objects -------------------------------------------------------------------------------
+  // Copies a tree with every component's field values; references inside it are remapped to the
+  // copy. The copy's creation steps run at once when it lands active in a loaded scene.
+  GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr, bool worldPositionStays = false);
+  GameObject& Instantiate(const GameObject& original, Vec3 position, Transform* parent = nullptr);
+  // Puts a detached tree into the active scene (or under `parent`) and runs its creation steps.
+  GameObject& Adopt(std::unique_ptr<GameObject> root, Transform* parent = nullptr);
+  // Destruction takes effect at the end of the frame; children go with their parent.
+  void Destroy(GameObject& object);
+  void Destroy(Component& component);
+
+  GameObject* FindByPath(std::string_view path, bool includeInactive) const;
+  template <class T>
+  T* FindObjectOfType() const {
+    for (Component* c : live_)
+      if (!c->destroying_ && c->isActiveAndEnabled())
+        if (auto* typed = dynamic_cast<T*>(c)) return typed;
+    return nullptr;
+  }
+
+  // ---- input ---------------------------------------------------------------------------------
+  // Pointer events in screen pixels, delivered in the next frame's input step.
+  void PointerDown(Vec2 screen);
+  void PointerMove(Vec2 screen);
+  void PointerUp(Vec2 screen);
+  Vec2 pointerPosition() const { return pointer_; }
+
+  // Application focus and pause changes, delivered at once to every live component.
+  void SetFocus(bool hasFocus);
+  void SetPause(bool paused);
+
+  // ---- services ------------------------------------------------------------------------------
+  AssetDatabase& assets() { return assets_; }
+  const AppInfo& app() const { return app_; }
+  NetworkProbe& network() { return *network_; }
+  std::mt19937& random() { return random_; }
+  void SetScreenSize(int width, int height);
+  int screenWidth() const { return screenWidth_; }
+  int screenHeight() const { return screenHeight_; }
+
+  void AddLogSink(LogSink* sink);
+  void RemoveLogSink(LogSink* sink);
+  void WriteLog(LogLevel level, std::string_view text);
+  void SetTraceSink(TraceSink* sink) { trace_ = sink; }
+  TraceSink* traceSink() const { return trace_; }
+
+  struct Clock {
+    long long frame = 0;
+    double time = 0;          // scaled
+    double realtime = 0;      // unscaled
+    float deltaTime = 0;
+    float unscaledDeltaTime = 0;
+    float timeScale = 1;
+    float fixedDeltaTime = 0.02f;
+    float maximumDeltaTime = 1.0f / 3;
+    double fixedTime = 0;
+    int targetFrameRate = -1;
+  };
+  Clock& clock() { return clock_; }
+  const Clock& clock() const { return clock_; }
+
+  // ---- used by components ----------------------------------------------------------------------
+  RoutineHandle StartRoutine(Component& owner, Routine routine);
+  void StopRoutine(RoutineHandle handle);
+  void StopRoutines(const Component& owner);
+  void ScheduleInvoke(Component& owner, std::string_view method, double seconds);
+  void CancelInvokes(const Component& owner, std::string_view method);  // empty name: all
+  bool IsInvoking(const Component& owner, std::string_view method) const;
+  // Runs a game callback; an error in it ends that callback only and is logged with its place.
+  template <class F>
+  void Guard(const Component& component, std::string_view step, F&& callback) {
+    try {
+      callback();
+    } catch (const std::exception& e) {
+      ReportCallbackError(component, step, e.what());
+    }
+  }
+  void ReportCallbackError(const Component& component, std::string_view step, std::string_view what);
+
+  // Lifecycle hooks used by GameObject and Component.
+  void OnActiveChanged(GameObject& object);
+  void OnEnabledChanged(Component& component);
+  void OnComponentAdded(Component& component);
+  void OnReparented(GameObject& object);
+
+  std::vector<Collider2D*>& colliders() { return colliders_; }
+  std::vector<Button*>& buttons() { return buttons_; }
+  std::vector<Camera*>& cameras() { return cameras_; }
+
+  bool IsLive(const GameObject& object) const;
+
+ private:
+  // Frame steps, in order.
+  void BeginFrame(double realDelta);
+  void RunStarts();
+  void RunFixedSteps();
+  void DispatchInput();
+  void RunUpdates();
+  void RunDeferredCalls();
+  void RunRoutines();
+  void AdvanceSceneLoads();
+  void RunDestructions();
+
+  void AwakeTree(GameObject& object);
+  void EnterWorld(Component& component);
+  void DisableTree(GameObject& object);
+  void MarkForDestruction(GameObject& object);
+  void FinishDestruction(std::vector<Object*>& tops);
+  void UnloadScenes();
+  std::unique_ptr<Scene> BuildScene(const std::string& name);
+  void ActivateScene(std::unique_ptr<Scene> scene);
+  void ResumeRoutine(std::size_t index);
+  void DetectContacts();
+  GameObject* PickObjectAt(Vec2 screen) const;
+  Button* PickButtonAt(Vec2 screen) const;
+
+  static Engine* current_;
+
+  AppInfo app_;
+  AssetDatabase assets_;
+  std::unique_ptr<NetworkProbe> network_;
+  std::mt19937 random_;
+  int screenWidth_, screenHeight_;
+  Clock clock_;
+
+  std::vector<std::unique_ptr<Scene>> scenes_;  // loaded scenes; kept_ is one of them
+  Scene* kept_ = nullptr;
+  Scene* active_ = nullptr;
+  struct PendingLoad {
+    std::string name;
+    std::shared_ptr<AsyncOperation> operation;
+    std::unique_ptr<Scene> built;
+    long long requestedFrame;
+  };
+  std::vector<PendingLoad> loads_;
+
+  std::vector<Component*> live_;  // awoken components of loaded scenes, in creation order
+  std::vector<ObjectId> destroyQueue_;
+  std::vector<Collider2D*> colliders_;
+  std::vector<Button*> buttons_;
+  std::vector<Camera*> cameras_;
+
+  struct RoutineEntry {
+    std::uint64_t id;
+    ObjectId owner;
+    Routine::Handle handle;
+    bool running = false;
+    bool stopped = false;
+  };
+  std::vector<RoutineEntry> routines_;
+  std::uint64_t nextRoutineId_ = 1;
+
+  struct InvokeEntry {
+    ObjectId owner;
+    const MethodInfo* method;
+    double due;
+    long long scheduledFrame;
+    bool done = false;
+  };
+  std::vector<InvokeEntry> invokes_;
+
+  struct PointerEvent {
+    enum class Kind { Down, Move, Up } kind;
+    Vec2 screen;
+  };
+  std::vector<PointerEvent> pointerEvents_;
+  Vec2 pointer_;
+  ObjectId pressedObject_;
+  ObjectId pressedButton_;
+  bool pointerHeld_ = false;
+
+  std::vector<std::pair<ObjectId, ObjectId>> touching_, touchingNext_;  // contact pairs, sorted
+  std::vector<Collider2D*> contactScratch_;
+
+  std::vector<LogSink*> logSinks_;
+  TraceSink* trace_ = nullptr;
+};
+
+// Free helpers in the style of the engine's scripting API.
+inline GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr) {
+  return Engine::Current().Instantiate(original, parent);
+}
+inline void Destroy(GameObject& object) { Engine::Current().Destroy(object); }
+inline void Destroy(Component& component) { Engine::Current().Destroy(component); }
+inline void DontDestroyOnLoad(GameObject& object) { Engine::Current().DontDestroyOnLoad(object); }
+
+}  // namespace marble::engine

@@ -1,0 +1,159 @@
+// Pointer input and 2D contacts.
+#include <algorithm>
+
+#include "platform/engine/camera.h"
+#include "platform/engine/physics2d.h"
+#include "platform/engine/renderer.h"
+#include "platform/engine/runtime.h"
+#include "platform/engine/ui.h"
+
+namespace marble::engine {
+
+void Engine::PointerDown(Vec2 screen) { pointerEvents_.push_back({PointerEvent::Kind::Down, screen}); }
+void Engine::PointerMove(Vec2 screen) { pointerEvents_.push_back({PointerEvent::Kind::Move, screen}); }
+void Engine::PointerUp(Vec2 screen) { pointerEvents_.push_back({PointerEvent::Kind::Up, screen}); }
+
+namespace {
+
+template <class Step>
+void SendToObject(Engine& engine, GameObject& object, std::string_view name, Step step) {
+  for (std::size_t i = 0; i < object.components().size(); ++i) {
+    Component* c = object.components()[i].get();
+    if (c->isActiveAndEnabled()) engine.Guard(*c, name, [&] { step(*c); });
+  }
+}
+
+}  // namespace
+
+void Engine::DispatchInput() {
+  bool pressedThisFrame = false;
+  for (std::size_t i = 0; i < pointerEvents_.size(); ++i) {
+    const PointerEvent event = pointerEvents_[i];
+    pointer_ = event.screen;
+    switch (event.kind) {
+      case PointerEvent::Kind::Move: break;
+      case PointerEvent::Kind::Down: {
+        if (pointerHeld_) break;  // one finger at a time
+        pointerHeld_ = true;
+        pressedThisFrame = true;
+        pressedButton_ = {};
+        pressedObject_ = {};
+        if (Button* button = PickButtonAt(event.screen)) {
+          pressedButton_ = button->id();  // a press on the interface goes to the interface only
+        } else if (GameObject* object = PickObjectAt(event.screen)) {
+          pressedObject_ = object->id();
+          SendToObject(*this, *object, "OnMouseDown", [](Component& c) { c.OnMouseDown(); });
+        }
+        break;
+      }
+      case PointerEvent::Kind::Up: {
+        if (!pointerHeld_) break;
+        pointerHeld_ = false;
+        if (auto* button = static_cast<Button*>(ObjectRegistry::Resolve(pressedButton_))) {
+          if (PickButtonAt(event.screen) == button) button->Click();
+        }
+        if (auto* object = static_cast<GameObject*>(ObjectRegistry::Resolve(pressedObject_))) {
+          if (object->activeInHierarchy())
+            SendToObject(*this, *object, "OnMouseUp", [](Component& c) { c.OnMouseUp(); });
+        }
+        pressedButton_ = {};
+        pressedObject_ = {};
+        break;
+      }
+    }
+  }
+  pointerEvents_.clear();
+  if (pointerHeld_ && !pressedThisFrame) {
+    // The drag step goes to the pressed object every held frame, moved or not.
+    if (auto* object = static_cast<GameObject*>(ObjectRegistry::Resolve(pressedObject_)))
+      if (object->activeInHierarchy())
+        SendToObject(*this, *object, "OnMouseDrag", [](Component& c) { c.OnMouseDrag(); });
+  }
+}
+
+GameObject* Engine::PickObjectAt(Vec2 screen) const {
+  const Camera* camera = Camera::main();
+  if (!camera) return nullptr;
+  const Vec3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
+  GameObject* best = nullptr;
+  int bestOrder = 0;
+  float bestDepth = 0;
+  for (Collider2D* collider : colliders_) {
+    if (!collider->isActiveAndEnabled() || !collider->OverlapPoint(world.xy())) continue;
+    GameObject& object = collider->gameObject();
+    const Renderer* renderer = object.GetComponent<Renderer>();
+    const int order = renderer ? renderer->sortingOrder : 0;
+    const float depth = object.transform().position().z;
+    if (!best || order > bestOrder || (order == bestOrder && depth < bestDepth)) {
+      best = &object;
+      bestOrder = order;
+      bestDepth = depth;
+    }
+  }
+  return best;
+}
+
+Button* Engine::PickButtonAt(Vec2 screen) const {
+  Button* top = nullptr;  // later in the hierarchy is drawn later, so it is on top
+  for (Button* button : buttons_) {
+    if (!button->isActiveAndEnabled() || !button->interactable) continue;
+    const Canvas* canvas = button->canvas();
+    if (canvas && button->Contains(canvas->ScreenToCanvas(screen))) top = button;
+  }
+  return top;
+}
+
+namespace {
+
+bool HasBody(const GameObject& object) {
+  for (const GameObject* o = &object; o; o = o->parent())
+    if (o->GetComponent<Rigidbody2D>()) return true;
+  return false;
+}
+
+bool IdLess(ObjectId a, ObjectId b) { return a.index != b.index ? a.index < b.index : a.generation < b.generation; }
+bool PairLess(const std::pair<ObjectId, ObjectId>& a, const std::pair<ObjectId, ObjectId>& b) {
+  if (!(a.first == b.first)) return IdLess(a.first, b.first);
+  return IdLess(a.second, b.second);
+}
+
+}  // namespace
+
+void Engine::DetectContacts() {
+  contactScratch_.clear();
+  for (Collider2D* c : colliders_)
+    if (c->isActiveAndEnabled()) contactScratch_.push_back(c);
+  touchingNext_.clear();
+  for (std::size_t i = 0; i < contactScratch_.size(); ++i) {
+    for (std::size_t j = i + 1; j < contactScratch_.size(); ++j) {
+      Collider2D* a = contactScratch_[i];
+      Collider2D* b = contactScratch_[j];
+      if (&a->gameObject() == &b->gameObject()) continue;
+      if (!HasBody(a->gameObject()) && !HasBody(b->gameObject())) continue;
+      if (!a->Touches(*b)) continue;
+      ObjectId x = a->id(), y = b->id();
+      if (IdLess(y, x)) std::swap(x, y);
+      touchingNext_.emplace_back(x, y);
+    }
+  }
+  std::sort(touchingNext_.begin(), touchingNext_.end(), PairLess);
+  for (const auto& pair : touchingNext_) {
+    if (std::binary_search(touching_.begin(), touching_.end(), pair, PairLess)) continue;
+    auto* a = static_cast<Collider2D*>(ObjectRegistry::Resolve(pair.first));
+    auto* b = static_cast<Collider2D*>(ObjectRegistry::Resolve(pair.second));
+    if (!a || !b) continue;
+    const bool trigger = a->isTrigger || b->isTrigger;
+    auto notify = [&](Collider2D& self, Collider2D& other) {
+      if (!ObjectRegistry::Resolve(other.id()) || !ObjectRegistry::Resolve(self.id())) return;
+      if (trigger)
+        SendToObject(*this, self.gameObject(), "OnTriggerEnter2D", [&](Component& c) { c.OnTriggerEnter2D(other); });
+      else
+        SendToObject(*this, self.gameObject(), "OnCollisionEnter2D", [&](Component& c) { c.OnCollisionEnter2D(other); });
+    };
+    notify(*a, *b);
+    notify(*b, *a);
+  }
+  touching_.swap(touchingNext_);
+}
+
+}  // namespace marble::engine

@@ -1,0 +1,146 @@
+// Routines and deferred calls by name.
+#include <algorithm>
+
+#include "platform/engine/runtime.h"
+
+namespace marble::engine {
+
+namespace detail {
+void BeginWait(WaitState& wait, WaitState::Kind kind, double amount) {
+  const Engine::Clock& clock = Engine::Current().clock();
+  wait.kind = kind;
+  wait.notBeforeFrame = clock.frame + 1;
+  wait.condition = nullptr;
+  wait.operation = nullptr;
+  if (kind == WaitState::Kind::GameSeconds) wait.until = clock.time + amount;
+  if (kind == WaitState::Kind::RealSeconds) wait.until = clock.realtime + amount;
+}
+}  // namespace detail
+
+RoutineHandle Engine::StartRoutine(Component& owner, Routine routine) {
+  const std::uint64_t id = nextRoutineId_++;
+  routines_.push_back({id, owner.id(), routine.Release()});
+  ResumeRoutine(routines_.size() - 1);  // the body runs at once up to its first wait
+  return {id};
+}
+
+void Engine::ResumeRoutine(std::size_t index) {
+  const ObjectId owner = routines_[index].owner;
+  routines_[index].running = true;
+  routines_[index].handle.resume();
+  RoutineEntry& entry = routines_[index];  // the list may have grown while the body ran
+  entry.running = false;
+  Routine::Handle h = entry.handle;
+  if (h.done()) {
+    if (std::exception_ptr error = h.promise().error) {
+      auto* component = static_cast<Component*>(ObjectRegistry::Resolve(owner));
+      try {
+        std::rethrow_exception(error);
+      } catch (const std::exception& e) {
+        if (component) ReportCallbackError(*component, "routine", e.what());
+      }
+    }
+    h.destroy();
+    entry.handle = {};
+  } else if (entry.stopped) {
+    h.destroy();
+    entry.handle = {};
+  }
+}
+
+void Engine::StopRoutine(RoutineHandle handle) {
+  for (RoutineEntry& r : routines_) {
+    if (r.id != handle.id || !r.handle) continue;
+    r.stopped = true;
+    if (!r.running) {
+      r.handle.destroy();
+      r.handle = {};
+    }
+  }
+}
+
+void Engine::StopRoutines(const Component& owner) {
+  const ObjectId id = owner.id();
+  for (RoutineEntry& r : routines_) {
+    if (r.owner != id || !r.handle) continue;
+    r.stopped = true;
+    if (!r.running) {
+      r.handle.destroy();
+      r.handle = {};
+    }
+  }
+}
+
+void Engine::RunRoutines() {
+  for (std::size_t i = 0; i < routines_.size(); ++i) {
+    RoutineEntry& r = routines_[i];
+    if (!r.handle || r.stopped) continue;
+    auto* owner = static_cast<Component*>(ObjectRegistry::Resolve(r.owner));
+    if (!owner) {
+      r.handle.destroy();
+      r.handle = {};
+      continue;
+    }
+    WaitState& wait = r.handle.promise().wait;
+    if (clock_.frame < wait.notBeforeFrame) continue;
+    bool ready = false;
+    switch (wait.kind) {
+      case WaitState::Kind::None:
+      case WaitState::Kind::NextFrame: ready = true; break;
+      case WaitState::Kind::GameSeconds: ready = clock_.time >= wait.until - 1e-9; break;
+      case WaitState::Kind::RealSeconds: ready = clock_.realtime >= wait.until - 1e-9; break;
+      case WaitState::Kind::Async: ready = !wait.operation || wait.operation->isDone(); break;
+      case WaitState::Kind::Condition:
+        try {
+          ready = !wait.condition || wait.condition();
+        } catch (const std::exception& e) {
+          ReportCallbackError(*owner, "routine condition", e.what());
+          r.handle.destroy();
+          r.handle = {};
+          continue;
+        }
+        break;
+    }
+    if (ready) ResumeRoutine(i);
+  }
+  std::erase_if(routines_, [](const RoutineEntry& r) { return !r.handle && !r.running; });
+}
+
+void Engine::ScheduleInvoke(Component& owner, std::string_view method, double seconds) {
+  const MethodInfo* info = owner.type().FindMethod(method);
+  if (!info) {
+    throw EngineError("Invoke: " + owner.type().name() + " has no method '" + std::string(method) +
+                      "' that can be called by name");
+  }
+  if (info->arg != ArgKind::None)
+    throw EngineError("Invoke: " + owner.type().name() + "." + std::string(method) + " takes an argument");
+  invokes_.push_back({owner.id(), info, clock_.time + std::max(seconds, 0.0), clock_.frame});
+}
+
+void Engine::CancelInvokes(const Component& owner, std::string_view method) {
+  for (InvokeEntry& e : invokes_)
+    if (e.owner == owner.id() && (method.empty() || e.method->name == method)) e.done = true;
+}
+
+bool Engine::IsInvoking(const Component& owner, std::string_view method) const {
+  return std::any_of(invokes_.begin(), invokes_.end(), [&](const InvokeEntry& e) {
+    return !e.done && e.owner == owner.id() && (method.empty() || e.method->name == method);
+  });
+}
+
+void Engine::RunDeferredCalls() {
+  const std::size_t count = invokes_.size();  // calls scheduled from here on wait for a later frame
+  bool any = false;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (invokes_[i].done || clock_.time < invokes_[i].due - 1e-9) continue;
+    invokes_[i].done = true;
+    any = true;
+    auto* owner = static_cast<Component*>(ObjectRegistry::Resolve(invokes_[i].owner));
+    if (!owner || owner->destroying_) continue;
+    const MethodInfo* method = invokes_[i].method;
+    Guard(*owner, method->name, [&] { method->call(owner->type().Self(*owner), MethodArg{}); });
+  }
+  if (any) std::erase_if(invokes_, [](const InvokeEntry& e) { return e.done; });
+}
+
+}  // namespace marble::engine

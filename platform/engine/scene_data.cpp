@@ -1,0 +1,202 @@
+#include "platform/engine/scene_data.h"
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "platform/engine/assets.h"
+
+namespace marble::engine {
+
+Json ReadJsonFile(const std::filesystem::path& file, const std::string& shownName) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw DataError(shownName + ": the file cannot be read");
+  std::stringstream text;
+  text << in.rdbuf();
+  try {
+    return Json::parse(text.str());
+  } catch (const Json::parse_error& e) {
+    // nlohmann reports a byte offset; turn it into a line and column a person can find.
+    const std::string content = text.str();
+    const std::size_t offset = std::min<std::size_t>(e.byte, content.size());
+    std::size_t line = 1, column = 1;
+    for (std::size_t i = 0; i + 1 < offset; ++i) {
+      if (content[i] == '\n') {
+        ++line;
+        column = 1;
+      } else {
+        ++column;
+      }
+    }
+    throw DataError(shownName + ":" + std::to_string(line) + ":" + std::to_string(column) + ": syntax error: " + e.what());
+  }
+}
+
+namespace {
+
+const std::set<std::string> kObjectKeys = {"name", "id", "tag", "active", "position", "rotation", "scale", "components", "children"};
+const std::set<std::string> kComponentKeys = {"type", "enabled", "fields"};
+
+struct PendingFields {
+  Component* component;
+  const TypeInfo* type;
+  const Json* fields;
+  std::string objectPath;
+};
+
+class Builder {
+ public:
+  Builder(const std::string& file, AssetDatabase& assets)
+      : ctx_(file, &assets, [this](const std::string& id) -> GameObject* {
+          auto it = ids_.find(id);
+          return it == ids_.end() ? nullptr : it->second;
+        }) {}
+
+  std::vector<std::unique_ptr<GameObject>> Build(const Json& objects) {
+    if (!objects.is_array()) ctx_.Fail("\"objects\" must be a list of objects");
+    std::vector<std::unique_ptr<GameObject>> roots;
+    for (const Json& spec : objects) roots.push_back(BuildObject(spec, nullptr, ""));
+    // Field values come second, once every object of the file exists and can be referred to.
+    for (const PendingFields& p : pending_) {
+      ctx_.SetObject(p.objectPath);
+      ctx_.SetComponent(p.type->name());
+      p.type->ReadFields(p.type->Self(*p.component), *p.fields, ctx_);
+    }
+    return roots;
+  }
+
+ private:
+  std::unique_ptr<GameObject> BuildObject(const Json& spec, GameObject* parent, const std::string& parentPath) {
+    ctx_.SetComponent("");
+    if (!spec.is_object()) {
+      ctx_.SetObject(parentPath.empty() ? "(top level)" : parentPath);
+      ctx_.Fail("expected an object description, found " + spec.dump());
+    }
+    if (!spec.contains("name") || !spec["name"].is_string()) {
+      ctx_.SetObject(parentPath.empty() ? "(top level)" : parentPath + "/?");
+      ctx_.Fail("every object needs a \"name\" as text");
+    }
+    const std::string name = spec["name"].get<std::string>();
+    const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+    ctx_.SetObject(path);
+    for (const auto& [key, value] : spec.items())
+      if (!kObjectKeys.contains(key)) ctx_.Fail("unknown key \"" + key + "\" in an object description");
+
+    auto object = GameObject::CreateDetached(name);
+    GameObject& o = *object;
+    if (spec.contains("tag")) {
+      LoadContext::FieldScope scope(ctx_, "tag");
+      std::string tag;
+      FieldCodec<std::string>::Read(tag, spec["tag"], ctx_);
+      o.set_tag(tag);
+    }
+    if (spec.contains("active")) {
+      LoadContext::FieldScope scope(ctx_, "active");
+      bool active = true;
+      FieldCodec<bool>::Read(active, spec["active"], ctx_);
+      o.SetActive(active);
+    }
+    ReadTransform(spec, o.transform());
+    if (spec.contains("id")) {
+      LoadContext::FieldScope scope(ctx_, "id");
+      std::string id;
+      FieldCodec<std::string>::Read(id, spec["id"], ctx_);
+      if (!ids_.emplace(id, &o).second) ctx_.Fail("the id '" + id + "' is used twice in this file");
+    }
+    if (spec.contains("components")) {
+      const Json& list = spec["components"];
+      if (!list.is_array()) ctx_.Fail("\"components\" must be a list");
+      for (const Json& c : list) AddComponent(o, c, path);
+    }
+    if (spec.contains("children")) {
+      const Json& list = spec["children"];
+      if (!list.is_array()) ctx_.Fail("\"children\" must be a list");
+      for (const Json& child : list) {
+        o.AttachChild(BuildObject(child, &o, path));
+      }
+      ctx_.SetObject(path);
+    }
+    (void)parent;
+    return object;
+  }
+
+  void ReadTransform(const Json& spec, Transform& t) {
+    if (spec.contains("position")) {
+      LoadContext::FieldScope scope(ctx_, "position");
+      Vec3 p;
+      ReadVector(spec["position"], p);
+      t.SetLocalPosition(p);
+    }
+    if (spec.contains("rotation")) {
+      LoadContext::FieldScope scope(ctx_, "rotation");
+      const Json& r = spec["rotation"];
+      if (r.is_number()) {
+        t.SetLocalEulerAngles({0, 0, r.get<float>()});
+      } else {
+        Vec3 e;
+        FieldCodec<Vec3>::Read(e, r, ctx_);
+        t.SetLocalEulerAngles(e);
+      }
+    }
+    if (spec.contains("scale")) {
+      LoadContext::FieldScope scope(ctx_, "scale");
+      const Json& s = spec["scale"];
+      if (s.is_number()) {
+        const float k = s.get<float>();
+        t.SetLocalScale({k, k, 1});
+      } else {
+        Vec3 v;
+        ReadVector(s, v, 1);
+        t.SetLocalScale(v);
+      }
+    }
+  }
+
+  // [x, y] or [x, y, z]; a missing z takes `z`.
+  void ReadVector(const Json& j, Vec3& out, float z = 0) {
+    if (j.is_array() && j.size() == 2) {
+      Vec2 v;
+      FieldCodec<Vec2>::Read(v, j, ctx_);
+      out = {v.x, v.y, z};
+    } else {
+      FieldCodec<Vec3>::Read(out, j, ctx_);
+    }
+  }
+
+  void AddComponent(GameObject& o, const Json& spec, const std::string& path) {
+    if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string())
+      ctx_.Fail("every component needs a \"type\" as text, found " + spec.dump());
+    const std::string typeName = spec["type"].get<std::string>();
+    ctx_.SetComponent(typeName);
+    for (const auto& [key, value] : spec.items())
+      if (!kComponentKeys.contains(key)) ctx_.Fail("unknown key \"" + key + "\" in a component description");
+    const TypeInfo* type = TypeInfo::FindComponent(typeName);
+    if (!type) ctx_.Fail("unknown component type '" + typeName + "'");
+    Component& c = o.AddComponent(type->Create(), *type);
+    if (spec.contains("enabled")) {
+      LoadContext::FieldScope scope(ctx_, "enabled");
+      bool enabled = true;
+      FieldCodec<bool>::Read(enabled, spec["enabled"], ctx_);
+      c.set_enabled(enabled);
+    }
+    if (spec.contains("fields")) {
+      if (!spec["fields"].is_object()) ctx_.Fail("\"fields\" must be an object of name → value");
+      pending_.push_back({&c, type, &spec["fields"], path});
+    }
+    ctx_.SetComponent("");
+  }
+
+  LoadContext ctx_;
+  std::map<std::string, GameObject*> ids_;
+  std::vector<PendingFields> pending_;
+};
+
+}  // namespace
+
+std::vector<std::unique_ptr<GameObject>> BuildObjects(const Json& objects, const std::string& shownName,
+                                                      AssetDatabase& assets) {
+  return Builder(shownName, assets).Build(objects);
+}
+
+}  // namespace marble::engine

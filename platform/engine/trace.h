@@ -1,0 +1,24 @@
+#pragma once
+// What a player or a service would observe (sounds, vibrations, analytics, scene loads, ...),
+// reported to whoever listens: the headless runner writes it as JSON lines, tests read it.
+
+#include <nlohmann/json.hpp>
+
+#include <string_view>
+
+namespace marble::engine {
+
+class TraceSink {
+ public:
+  virtual ~TraceSink() = default;
+  // `fields` carries the event's own fields; the sink adds the frame and the game time.
+  virtual void Emit(std::string_view event, const nlohmann::json& fields) = 0;
+};
+
+struct Trace {
+  // True when someone listens; callers check it before building the fields.
+  static bool Enabled();
+  static void Emit(std::string_view event, const nlohmann::json& fields = nlohmann::json::object());
+};
+
+}  // namespace marble::engine

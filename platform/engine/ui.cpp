@@ -1,0 +1,120 @@
+#include "platform/engine/ui.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/runtime.h"
+
+namespace marble::engine {
+
+void Canvas::Reflect(Reflector<Canvas>& r) {
+  r.field("referenceResolution", &Canvas::referenceResolution).field("scaleFactor", &Canvas::scaleFactor);
+}
+
+float Canvas::PixelsPerUnit() const {
+  const float width = static_cast<float>(Engine::Current().screenWidth());
+  return referenceResolution.x > 0 ? width / referenceResolution.x * scaleFactor : scaleFactor;
+}
+
+Vec2 Canvas::ScreenToCanvas(Vec2 screen) const {
+  const Engine& e = Engine::Current();
+  const float ppu = PixelsPerUnit();
+  return {(screen.x - e.screenWidth() / 2.0f) / ppu, (screen.y - e.screenHeight() / 2.0f) / ppu};
+}
+
+Vec2 Canvas::CanvasToScreen(Vec2 canvas) const {
+  const Engine& e = Engine::Current();
+  const float ppu = PixelsPerUnit();
+  return {canvas.x * ppu + e.screenWidth() / 2.0f, canvas.y * ppu + e.screenHeight() / 2.0f};
+}
+
+void FieldCodec<ButtonCall>::Read(ButtonCall& v, const Json& j, LoadContext& ctx) {
+  if (!j.is_object()) ctx.Fail("expected {\"target\", \"component\", \"method\"}, found " + j.dump());
+  for (const auto& [key, value] : j.items())
+    if (key != "target" && key != "component" && key != "method" && key != "arg")
+      ctx.Fail("unknown key \"" + key + "\" in a button call");
+  if (!j.contains("target") || !j.contains("component") || !j.contains("method"))
+    ctx.Fail("a button call needs \"target\", \"component\" and \"method\"");
+  {
+    LoadContext::FieldScope scope(ctx, "target");
+    FieldCodec<Ref<GameObject>>::Read(v.target, j["target"], ctx);
+  }
+  LoadContext::FieldScope scope(ctx, "method");
+  FieldCodec<std::string>::Read(v.component, j["component"], ctx);
+  FieldCodec<std::string>::Read(v.method, j["method"], ctx);
+  const TypeInfo* type = TypeInfo::FindComponent(v.component);
+  if (!type) ctx.Fail("unknown component type '" + v.component + "'");
+  if (v.target && !v.target->GetComponentByTypeName(v.component))
+    ctx.Fail("'" + v.target->name() + "' has no " + v.component + " component");
+  const MethodInfo* method = type->FindMethod(v.method);
+  if (!method) ctx.Fail(v.component + " has no method '" + v.method + "' that a button can call");
+  v.arg = j.contains("arg") ? j["arg"] : Json();
+  const bool fits = (method->arg == ArgKind::None && v.arg.is_null()) ||
+                    (method->arg == ArgKind::Bool && v.arg.is_boolean()) ||
+                    (method->arg == ArgKind::Int && v.arg.is_number_integer()) ||
+                    (method->arg == ArgKind::Float && v.arg.is_number()) ||
+                    (method->arg == ArgKind::String && v.arg.is_string());
+  if (!fits)
+    ctx.Fail(v.component + "." + v.method + " takes " + std::string(ArgKindName(method->arg)) + ", but the button passes " +
+             (v.arg.is_null() ? std::string("nothing") : v.arg.dump()));
+}
+
+void ButtonCall::Run() const {
+  GameObject& object = *target;
+  Component* c = object.GetComponentByTypeName(component);
+  if (!c) throw EngineError("MissingComponent: '" + object.Path() + "' has no " + component);
+  const MethodInfo* m = c->type().FindMethod(method);
+  if (!m) throw EngineError("MissingMethod: " + component + " has no method '" + method + "'");
+  MethodArg a;
+  switch (m->arg) {
+    case ArgKind::None: break;
+    case ArgKind::Bool: a = arg.get<bool>(); break;
+    case ArgKind::Int: a = arg.get<std::int32_t>(); break;
+    case ArgKind::Float: a = arg.get<float>(); break;
+    case ArgKind::String: a = arg.get<std::string>(); break;
+  }
+  m->call(c->type().Self(*c), a);
+}
+
+void Button::Reflect(Reflector<Button>& r) {
+  r.field("size", &Button::size).field("interactable", &Button::interactable).field("onClick", &Button::onClick);
+}
+
+Canvas* Button::canvas() const {
+  for (const GameObject* o = &gameObject(); o; o = o->parent())
+    if (auto* c = o->GetComponent<Canvas>()) return c;
+  return nullptr;
+}
+
+bool Button::Contains(Vec2 canvasPoint) const {
+  const Canvas* c = canvas();
+  if (!c) return false;
+  const Transform& space = c->transform();
+  const Vec3 center = space.InverseTransformPoint(transform().position());
+  const Vec3 own = transform().lossyScale(), outer = space.lossyScale();
+  const float halfW = std::fabs(size.x * (outer.x != 0 ? own.x / outer.x : 0)) / 2;
+  const float halfH = std::fabs(size.y * (outer.y != 0 ? own.y / outer.y : 0)) / 2;
+  return std::fabs(canvasPoint.x - center.x) <= halfW && std::fabs(canvasPoint.y - center.y) <= halfH;
+}
+
+Vec2 Button::CenterOnScreen() const {
+  const Canvas* c = canvas();
+  if (!c) return {};
+  const Vec3 center = c->transform().InverseTransformPoint(transform().position());
+  return c->CanvasToScreen({center.x, center.y});
+}
+
+void Button::Click() {
+  if (Trace::Enabled()) Trace::Emit("click", {{"path", gameObject().Path()}});
+  Engine& engine = Engine::Current();
+  for (const ButtonCall& call : onClick) engine.Guard(*this, "onClick", [&] { call.Run(); });
+}
+
+void Button::OnEnterWorld(Engine& engine) { engine.buttons().push_back(this); }
+void Button::OnLeaveWorld(Engine& engine) { std::erase(engine.buttons(), this); }
+
+MARBLE_COMPONENT(Canvas)
+MARBLE_COMPONENT(Button)
+
+}  // namespace marble::engine
