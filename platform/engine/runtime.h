@@ -53,6 +53,8 @@ class Engine {
   void LoadScene(const std::string& name);
   // Loads over the coming frames; progress stops at 0.9 until activation is allowed.
   std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+  // Reads a scene's data without opening it; throws DataError when it is refused.
+  void CheckSceneData(const std::string& name) { BuildScene(name); }
   Scene* activeScene() const { return active_; }
   Scene& keptScene() { return *kept_; }
   void DontDestroyOnLoad(GameObject& object);

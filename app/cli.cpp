@@ -1,0 +1,73 @@
+#include "app/cli.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "app/lint.h"
+#include "app/options.h"
+#include "app/play_headless.h"
+#include "app/sim_runner.h"
+
+namespace marble::app {
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: marble <command> [options]\n"
+    "  play   [--seconds S]                                   play the game\n"
+    "  sim    [--scene NAME] [--script FILE]                  run headless on a script (standard input\n"
+    "                                                         when no script is given) and write a trace\n"
+    "  lint                                                   check the game data\n"
+    "options for every command: --game-data DIR (the game's data folder), --data-dir DIR (the player's\n"
+    "stored values; also $MARBLE_DATA_DIR), --seed N (random numbers)\n";
+
+int Sim(OptionReader& reader) {
+  SimOptions options;
+  options.common = ReadCommonOptions(reader);
+  options.scene = reader.Text("--scene");
+  const auto script = reader.Path("--script");
+  reader.Finish();
+  if (!script) return RunSim(options, std::cin, std::cout, std::cerr);
+  std::ifstream file(*script);
+  if (!file) {
+    std::cerr << "marble sim: the script " << script->string() << " cannot be read\n";
+    return 1;
+  }
+  return RunSim(options, file, std::cout, std::cerr);
+}
+
+int Play(OptionReader& reader) {
+  const CommonOptions common = ReadCommonOptions(reader);
+  const auto seconds = reader.Number("--seconds", 0, 1e7);
+  reader.Finish();
+  return RunPlayHeadless(common, seconds, std::cout, std::cerr);
+}
+
+int Lint(OptionReader& reader) {
+  const CommonOptions common = ReadCommonOptions(reader);
+  reader.Finish();
+  return RunLint(common, std::cout, std::cerr);
+}
+
+}  // namespace
+
+int Main(const std::vector<std::string>& args) {
+  if (args.empty() || args[0] == "--help" || args[0] == "help") {
+    std::cout << kUsage;
+    return args.empty() ? 2 : 0;
+  }
+  const std::string& command = args[0];
+  OptionReader reader("marble " + command, std::vector<std::string>(args.begin() + 1, args.end()));
+  try {
+    if (command == "sim") return Sim(reader);
+    if (command == "play") return Play(reader);
+    if (command == "lint") return Lint(reader);
+    std::cerr << "marble: unknown command '" << command << "'\n" << kUsage;
+    return 2;
+  } catch (const UsageError& e) {
+    std::cerr << e.what() << '\n' << kUsage;
+    return 2;
+  }
+}
+
+}  // namespace marble::app

@@ -1,0 +1,30 @@
+#include "app/game_session.h"
+
+namespace marble::app {
+
+GameSession::GameSession(const CommonOptions& options, std::unique_ptr<engine::NetworkProbe> network, int width,
+                         int height) {
+  engine::AppInfo app = engine::AppInfo::Load(options.gameData / "app.json");
+  preferences_ = engine::PlayerPreferences::Open(engine::PlayerDataFolder(app.identifier, options.dataDir));
+  engine::PlayerPrefs::Install(preferences_.get());
+  engine::EngineConfig config;
+  config.gameData = options.gameData;
+  config.screenWidth = width;
+  config.screenHeight = height;
+  config.seed = options.seed;
+  config.network = std::move(network);
+  config.app = std::move(app);
+  engine_ = std::make_unique<engine::Engine>(std::move(config));
+}
+
+GameSession::~GameSession() {
+  engine_.reset();  // the last destruction steps may still write stored values
+  engine::PlayerPrefs::Install(nullptr);
+}
+
+double GameSession::FixedFrameSeconds() const {
+  const int rate = engine_->clock().targetFrameRate;
+  return 1.0 / (rate > 0 ? rate : 60);
+}
+
+}  // namespace marble::app

@@ -1,0 +1,32 @@
+#pragma once
+// One run of the game: the player's stored values opened and installed, and an engine on the
+// game data. Shared by the headless runner, the player front end and the data checks.
+
+#include <memory>
+
+#include "app/options.h"
+#include "platform/engine.h"
+#include "platform/prefs.h"
+
+namespace marble::app {
+
+class GameSession {
+ public:
+  // The headless runner passes its switchable network; otherwise the host's network is asked.
+  GameSession(const CommonOptions& options, std::unique_ptr<engine::NetworkProbe> network, int width = 1080,
+              int height = 1920);
+  ~GameSession();
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  engine::Engine& engine() { return *engine_; }
+  const engine::AppInfo& app() const { return engine_->app(); }
+  // Seconds per frame for the deterministic clock: one frame at the target frame rate.
+  double FixedFrameSeconds() const;
+
+ private:
+  std::unique_ptr<engine::PlayerPreferences> preferences_;
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+}  // namespace marble::app

@@ -1,0 +1,46 @@
+#pragma once
+// Command-line words of the marble subcommands.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace marble::app {
+
+// A command line the program cannot follow; the text says which word and why.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Reads "--name value" pairs and flags; every option must be one the subcommand knows.
+class OptionReader {
+ public:
+  OptionReader(std::string command, std::vector<std::string> args) : command_(std::move(command)), args_(std::move(args)) {}
+
+  std::optional<std::string> Text(const std::string& name);
+  std::optional<std::filesystem::path> Path(const std::string& name);
+  std::optional<double> Number(const std::string& name, double min, double max);
+  std::optional<std::uint32_t> Whole(const std::string& name);
+  bool Flag(const std::string& name);
+  // Call after every option was asked for: anything left over is an error.
+  void Finish() const;
+
+ private:
+  std::string command_;
+  std::vector<std::string> args_;
+  std::vector<bool> used_ = std::vector<bool>(args_.size(), false);
+};
+
+// Settings every subcommand shares.
+struct CommonOptions {
+  std::filesystem::path gameData;                // --game-data, $MARBLE_GAME_DATA, or the built-in data folder
+  std::optional<std::filesystem::path> dataDir;  // --data-dir: the player's stored values
+  std::uint32_t seed = 1;                        // --seed
+};
+CommonOptions ReadCommonOptions(OptionReader& reader);
+
+}  // namespace marble::app

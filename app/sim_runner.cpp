@@ -1,0 +1,116 @@
+#include "app/sim_runner.h"
+
+#include <algorithm>
+
+#include "app/game_session.h"
+#include "app/sim_script.h"
+#include "app/trace_writer.h"
+#include "core/game_data.h"
+#include "core/util_game.h"
+#include "platform/remote_values.h"
+
+namespace marble::app {
+
+namespace {
+
+using engine::Vec2;
+
+class Runner {
+ public:
+  Runner(GameSession& session, engine::SwitchableNetwork& network) : session_(session), network_(network) {}
+
+  void Run(const SimCommand& c) {
+    engine::Engine& e = session_.engine();
+    switch (c.kind) {
+      case SimCommand::Kind::Frames:
+        for (long long i = 0; i < c.count; ++i) e.RunFrame(session_.FixedFrameSeconds());
+        break;
+      case SimCommand::Kind::Seconds: {
+        // Seconds of the clock itself, so a time scale of 0 cannot stall the script.
+        const double until = e.clock().realtime + c.seconds;
+        while (e.clock().realtime < until - 1e-9) e.RunFrame(session_.FixedFrameSeconds());
+        break;
+      }
+      case SimCommand::Kind::Press: e.PointerDown(Aim(c)); break;
+      case SimCommand::Kind::Move: e.PointerMove(Aim(c)); break;
+      case SimCommand::Kind::Release: e.PointerUp(e.pointerPosition()); break;
+      case SimCommand::Kind::Click: {
+        engine::GameObject* object = e.FindByPath(c.path, true);
+        auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
+        if (!button) Fail(c, "there is no button at '" + c.path + "'");
+        // A real tap on the button's centre: whatever is on top there takes it.
+        const Vec2 centre = button->CenterOnScreen();
+        e.PointerDown(centre);
+        e.PointerUp(centre);
+        break;
+      }
+      case SimCommand::Kind::Network: network_.SetOnline(c.on); break;
+      case SimCommand::Kind::Focus: e.SetFocus(c.on); break;
+      case SimCommand::Kind::Pause: e.SetPause(c.on); break;
+      case SimCommand::Kind::Pref: {
+        const auto& keys = GameData::ShortKeys();
+        if (std::find(keys.begin(), keys.end(), c.key) == keys.end())
+          Fail(c, "'" + c.key + "' is not a stored value; known keys: " + KnownKeys());
+        UtilGame::SetDataInt(c.key, c.number, "none");
+        break;
+      }
+      case SimCommand::Kind::Remote: engine::RemoteValues::Set(c.key, c.text); break;
+      case SimCommand::Kind::Scene: e.LoadScene(c.path); break;
+    }
+  }
+
+ private:
+  [[noreturn]] static void Fail(const SimCommand& c, const std::string& what) {
+    throw ScriptError("script line " + std::to_string(c.line) + ": " + what);
+  }
+
+  static std::string KnownKeys() {
+    std::string list;
+    for (auto key : GameData::ShortKeys()) list += (list.empty() ? "" : ", ") + std::string(key);
+    return list;
+  }
+
+  // The screen point of a world point or of an object's position, through the main camera.
+  Vec2 Aim(const SimCommand& c) {
+    engine::Vec3 world;
+    if (c.point) {
+      world = {c.point->x, c.point->y, 0};
+    } else {
+      engine::GameObject* object = session_.engine().FindByPath(c.path, true);
+      if (!object) Fail(c, "there is no object at '" + c.path + "'");
+      world = object->transform().position();
+    }
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) Fail(c, "there is no main camera to aim with");
+    const engine::Vec3 screen = camera->WorldToScreenPoint(world);
+    return {screen.x, screen.y};
+  }
+
+  GameSession& session_;
+  engine::SwitchableNetwork& network_;
+};
+
+}  // namespace
+
+int RunSim(const SimOptions& options, std::istream& scriptText, std::ostream& trace, std::ostream& errors) {
+  try {
+    const std::vector<SimCommand> script = ParseScript(scriptText);
+    auto network = std::make_unique<engine::SwitchableNetwork>();
+    engine::SwitchableNetwork& switchable = *network;
+    GameSession session(options.common, std::move(network));
+    TraceWriter writer(session.engine(), trace);
+    session.engine().OpenScene(options.scene.value_or(session.app().firstScene));
+    Runner runner(session, switchable);
+    for (const SimCommand& command : script) runner.Run(command);
+    return 0;
+  } catch (const ScriptError& e) {
+    errors << "marble sim: " << e.what() << '\n';
+  } catch (const engine::DataError& e) {
+    errors << "marble sim: " << e.what() << '\n';
+  } catch (const engine::PreferenceError& e) {
+    errors << "marble sim: " << e.what() << '\n';
+  }
+  return 1;
+}
+
+}  // namespace marble::app

@@ -1,0 +1,146 @@
+#include "app/sim_script.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <sstream>
+
+namespace marble::app {
+
+namespace {
+
+class LineReader {
+ public:
+  LineReader(int number, std::string text) : number_(number), text_(std::move(text)) { words_ = Split(text_); }
+
+  [[noreturn]] void Fail(const std::string& what) const {
+    throw ScriptError("script line " + std::to_string(number_) + ": " + what);
+  }
+  const std::vector<std::string>& words() const { return words_; }
+  void Expect(std::size_t count, const char* shape) const {
+    if (words_.size() != count) Fail(std::string("expected '") + shape + "'");
+  }
+  double Number(std::size_t i, const char* what) const {
+    double value = 0;
+    const std::string& w = words_[i];
+    auto [end, error] = std::from_chars(w.data(), w.data() + w.size(), value);
+    if (error != std::errc() || end != w.data() + w.size() || !std::isfinite(value))
+      Fail(std::string(what) + " must be a number, not '" + w + "'");
+    return value;
+  }
+  long long Whole(std::size_t i, const char* what, long long min, long long max) const {
+    long long value = 0;
+    const std::string& w = words_[i];
+    auto [end, error] = std::from_chars(w.data(), w.data() + w.size(), value);
+    if (error != std::errc() || end != w.data() + w.size() || value < min || value > max)
+      Fail(std::string(what) + " must be a whole number from " + std::to_string(min) + " to " + std::to_string(max) +
+           ", not '" + w + "'");
+    return value;
+  }
+  bool OnOff(std::size_t i) const {
+    if (words_[i] == "on") return true;
+    if (words_[i] == "off") return false;
+    Fail("expected 'on' or 'off', not '" + words_[i] + "'");
+  }
+  // Everything after the first `skip` words, as written.
+  std::string Rest(std::size_t skip) const {
+    std::size_t pos = 0;
+    for (std::size_t w = 0; w < skip; ++w) {
+      pos = text_.find_first_not_of(" \t", pos);
+      pos = text_.find_first_of(" \t", pos);
+    }
+    pos = text_.find_first_not_of(" \t", pos);
+    if (pos == std::string::npos) return "";
+    const auto last = text_.find_last_not_of(" \t\r");
+    return text_.substr(pos, last - pos + 1);
+  }
+
+ private:
+  static std::vector<std::string> Split(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+  }
+  int number_;
+  std::string text_;
+  std::vector<std::string> words_;
+};
+
+// "press 1.5 -2" aims at world units, "press Level/Hat" at an object.
+void ReadTarget(const LineReader& r, SimCommand& c, const char* name) {
+  const auto& w = r.words();
+  if (w.size() == 3) {
+    c.point = engine::Vec2{static_cast<float>(r.Number(1, "x")), static_cast<float>(r.Number(2, "y"))};
+  } else if (w.size() == 2) {
+    c.path = w[1];
+  } else {
+    r.Fail(std::string("expected '") + name + " X Y' or '" + name + " PATH'");
+  }
+}
+
+}  // namespace
+
+std::vector<SimCommand> ParseScript(std::istream& in) {
+  std::vector<SimCommand> commands;
+  std::string text;
+  for (int number = 1; std::getline(in, text); ++number) {
+    if (const auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
+    const LineReader r(number, text);
+    const auto& w = r.words();
+    if (w.empty()) continue;
+    SimCommand c{};
+    c.line = number;
+    const std::string& verb = w[0];
+    if (verb == "frames") {
+      r.Expect(2, "frames N");
+      c.kind = SimCommand::Kind::Frames;
+      c.count = r.Whole(1, "the frame count", 0, 10'000'000);
+    } else if (verb == "seconds") {
+      r.Expect(2, "seconds S");
+      c.kind = SimCommand::Kind::Seconds;
+      c.seconds = r.Number(1, "the seconds");
+      if (c.seconds < 0 || c.seconds > 100'000) r.Fail("the seconds must lie between 0 and 100000");
+    } else if (verb == "press") {
+      c.kind = SimCommand::Kind::Press;
+      ReadTarget(r, c, "press");
+    } else if (verb == "move") {
+      c.kind = SimCommand::Kind::Move;
+      ReadTarget(r, c, "move");
+    } else if (verb == "release") {
+      r.Expect(1, "release");
+      c.kind = SimCommand::Kind::Release;
+    } else if (verb == "click") {
+      r.Expect(2, "click PATH");
+      c.kind = SimCommand::Kind::Click;
+      c.path = w[1];
+    } else if (verb == "network" || verb == "focus" || verb == "pause") {
+      r.Expect(2, (verb + " on|off").c_str());
+      c.kind = verb == "network" ? SimCommand::Kind::Network
+               : verb == "focus" ? SimCommand::Kind::Focus
+                                 : SimCommand::Kind::Pause;
+      c.on = r.OnOff(1);
+    } else if (verb == "pref") {
+      r.Expect(3, "pref KEY INT");
+      c.kind = SimCommand::Kind::Pref;
+      c.key = w[1];
+      c.number = static_cast<std::int32_t>(r.Whole(2, "the stored value", std::numeric_limits<std::int32_t>::min(),
+                                                   std::numeric_limits<std::int32_t>::max()));
+    } else if (verb == "remote") {
+      if (w.size() < 2) r.Fail("expected 'remote KEY TEXT'");
+      c.kind = SimCommand::Kind::Remote;
+      c.key = w[1];
+      c.text = r.Rest(2);
+    } else if (verb == "scene") {
+      r.Expect(2, "scene NAME");
+      c.kind = SimCommand::Kind::Scene;
+      c.path = w[1];
+    } else {
+      r.Fail("unknown command '" + verb + "'");
+    }
+    commands.push_back(std::move(c));
+  }
+  return commands;
+}
+
+}  // namespace marble::app

@@ -1,0 +1,38 @@
+#pragma once
+// The headless runner's script: one command a line, '#' starts a comment. See docs/sim.md.
+
+#include <cstdint>
+#include <istream>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/engine/math.h"
+
+namespace marble::app {
+
+// A line the runner cannot follow; the text starts with "script line N:".
+class ScriptError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct SimCommand {
+  enum class Kind { Frames, Seconds, Press, Move, Release, Click, Network, Focus, Pause, Pref, Remote, Scene };
+  Kind kind;
+  int line = 0;
+  long long count = 0;      // frames
+  double seconds = 0;       // seconds
+  std::optional<engine::Vec2> point;  // press / move at world units
+  std::string path;         // press / move / click on an object; scene name
+  bool on = false;          // network, focus, pause
+  std::string key;          // pref, remote
+  std::int32_t number = 0;  // pref
+  std::string text;         // remote
+};
+
+// Reads the whole script; throws ScriptError naming the first bad line.
+std::vector<SimCommand> ParseScript(std::istream& in);
+
+}  // namespace marble::app

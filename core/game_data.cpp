@@ -1,0 +1,47 @@
+#include "core/game_data.h"
+
+#include "core/util_game.h"
+
+namespace marble {
+
+namespace {
+constexpr std::string_view kChild = "none";
+}
+
+StoredInt::operator std::int32_t() const { return UtilGame::GetDataInt(key_, default_, kChild); }
+
+StoredInt& StoredInt::operator=(std::int32_t value) {
+  UtilGame::SetDataInt(key_, value, kChild);
+  return *this;
+}
+
+StoredBool::operator bool() const { return UtilGame::GetDataInt(key_, default_ ? 1 : 0, kChild) == 1; }
+
+StoredBool& StoredBool::operator=(bool value) {
+  UtilGame::SetDataInt(key_, value ? 1 : 0, kChild);
+  if (onChanged_ && *onChanged_) (*onChanged_)();
+  return *this;
+}
+
+std::function<void()> GameData::OnMusicChanged;
+
+StoredInt GameData::HighestQuiz{"HighestQuiz", 0};
+StoredInt GameData::HighestQuizText{"HighestQuizText", 0};
+StoredBool GameData::Music{"Music", true, &GameData::OnMusicChanged};
+StoredBool GameData::Sound{"Sound", true};
+StoredBool GameData::Vibrate{"Vibrate", true};
+StoredInt GameData::TimeHintHand{"TimeHintHand", 0};
+StoredInt GameData::TimeInterAds{"TimeInterAds", 0};
+StoredInt GameData::TestRewardAds6{"TestRewardAds6", 0};
+StoredBool GameData::IsAppOpenAds{"AppOpen", true};
+StoredInt GameData::Language{"KEY_LANGUAGE", 0};
+
+const std::vector<std::string_view>& GameData::ShortKeys() {
+  static const std::vector<std::string_view> keys = {
+      HighestQuiz.key(),    HighestQuizText.key(), Music.key(),          Sound.key(),
+      Vibrate.key(),        TimeHintHand.key(),    TimeInterAds.key(),   TestRewardAds6.key(),
+      IsAppOpenAds.key(),   Language.key(),        "KEY_NEWVERSION"};
+  return keys;
+}
+
+}  // namespace marble

@@ -1,0 +1,34 @@
+#pragma once
+// The level templates in play order and their question rows in the same order: the position in
+// both lists is the template index.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+
+namespace marble {
+
+// One question in five languages, as shown in the question label.
+struct Quest {
+  static void Reflect(Reflector<Quest>& r);
+  std::int32_t Id = 0;  // the row's number in the source spreadsheet
+  std::string vietnamese;
+  std::string english;
+  std::string es;
+  std::string ru;
+  std::string fr;
+};
+
+struct DataLevel {
+  static void Reflect(Reflector<DataLevel>& r);
+  std::vector<Asset<Prefab>> entitys;
+};
+
+struct DataQuest {
+  static void Reflect(Reflector<DataQuest>& r);
+  std::vector<Quest> quests;
+};
+
+}  // namespace marble

@@ -1,0 +1,93 @@
+#include "app/sim_script.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace marble::app {
+namespace {
+
+std::vector<SimCommand> Parse(const std::string& text) {
+  std::istringstream in(text);
+  return ParseScript(in);
+}
+
+TEST(SimScript, ReadsEveryCommandOfTheVocabulary) {
+  const auto commands = Parse(
+      "# a walkthrough\n"
+      "frames 12\n"
+      "seconds 2.5   # wait\n"
+      "press 1.5 -2\n"
+      "press Levels/Dress/Hat\n"
+      "move 0 3\n"
+      "move Levels/Dress/Head\n"
+      "release\n"
+      "click Canvas/PanelWin/Next\n"
+      "network off\n"
+      "focus on\n"
+      "pause off\n"
+      "pref HighestQuiz 9\n"
+      "remote timeHintHand   5 \n"
+      "\n"
+      "scene MainMenu\n");
+  ASSERT_EQ(commands.size(), 14u);
+  using K = SimCommand::Kind;
+  EXPECT_EQ(commands[0].kind, K::Frames);
+  EXPECT_EQ(commands[0].count, 12);
+  EXPECT_EQ(commands[0].line, 2);
+  EXPECT_DOUBLE_EQ(commands[1].seconds, 2.5);
+  ASSERT_TRUE(commands[2].point);
+  EXPECT_FLOAT_EQ(commands[2].point->y, -2);
+  EXPECT_EQ(commands[3].path, "Levels/Dress/Hat");
+  EXPECT_FALSE(commands[3].point);
+  EXPECT_EQ(commands[5].path, "Levels/Dress/Head");
+  EXPECT_EQ(commands[6].kind, K::Release);
+  EXPECT_EQ(commands[7].path, "Canvas/PanelWin/Next");
+  EXPECT_EQ(commands[8].kind, K::Network);
+  EXPECT_FALSE(commands[8].on);
+  EXPECT_TRUE(commands[9].on);
+  EXPECT_EQ(commands[11].key, "HighestQuiz");
+  EXPECT_EQ(commands[11].number, 9);
+  EXPECT_EQ(commands[12].key, "timeHintHand");
+  EXPECT_EQ(commands[12].text, "5");
+  EXPECT_EQ(commands[13].kind, K::Scene);
+  EXPECT_EQ(commands[13].line, 16);
+}
+
+TEST(SimScript, RemoteTextKeepsItsInnerSpacesAndMayBeEmpty) {
+  const auto commands = Parse("remote greeting hello  there\nremote empty\n");
+  EXPECT_EQ(commands[0].text, "hello  there");
+  EXPECT_EQ(commands[1].text, "");
+}
+
+TEST(SimScript, ABadLineIsNamedByItsNumber) {
+  struct Case {
+    const char* script;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"frames 1\njump 3\n", "script line 2: unknown command 'jump'"},
+      {"frames many\n", "script line 1: the frame count must be a whole number"},
+      {"frames -1\n", "script line 1: the frame count must be a whole number"},
+      {"\n\nseconds x\n", "script line 3: the seconds must be a number"},
+      {"seconds -2\n", "script line 1: the seconds must lie between"},
+      {"press 1\n2\n", "script line 1: the x must be a number"},
+      {"press 1 2 3\n", "script line 1: expected 'press X Y' or 'press PATH'"},
+      {"release now\n", "script line 1: expected 'release'"},
+      {"network maybe\n", "script line 1: expected 'on' or 'off'"},
+      {"pref HighestQuiz\n", "script line 1: expected 'pref KEY INT'"},
+      {"pref HighestQuiz 99999999999\n", "script line 1: the stored value must be a whole number"},
+      {"click\n", "script line 1: expected 'click PATH'"},
+  };
+  for (const Case& c : cases) {
+    try {
+      Parse(c.script);
+      ADD_FAILURE() << "accepted: " << c.script;
+    } catch (const ScriptError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace marble::app

@@ -1,0 +1,81 @@
+#pragma once
+// A running game for tests: the player's stored values in a temporary folder, and an engine on a
+// game-data folder written by the test (app.json, scenes, templates, assets).
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/prefs.h"
+#include "tests/support/temp_dir.h"
+
+namespace marble::testing {
+
+// Collects every log line.
+class LogCapture : public engine::LogSink {
+ public:
+  struct Line {
+    engine::LogLevel level;
+    std::string text;
+  };
+  void Write(engine::LogLevel level, std::string_view text) override { lines.push_back({level, std::string(text)}); }
+  bool Has(engine::LogLevel level, const std::string& text) const {
+    for (const Line& l : lines)
+      if (l.level == level && l.text == text) return true;
+    return false;
+  }
+  bool Contains(const std::string& part) const {
+    for (const Line& l : lines)
+      if (l.text.find(part) != std::string::npos) return true;
+    return false;
+  }
+  std::vector<Line> lines;
+};
+
+class GameFixture : public ::testing::Test {
+ protected:
+  void SetUp() override { WriteApp("com.test.marble", "1.0.5"); }
+
+  void TearDown() override { StopGame(); }
+
+  void WriteApp(const std::string& identifier, const std::string& version) {
+    data.Write("app.json", R"({"identifier": ")" + identifier + R"(", "version": ")" + version +
+                               R"(", "productName": "Marble Test", "firstScene": "Main"})");
+  }
+
+  // Opens the stored values (kept across restarts of the game within one test) and the engine.
+  void StartGame() {
+    StopGame();
+    preferences = engine::PlayerPreferences::Open(player.path());
+    engine::PlayerPrefs::Install(preferences.get());
+    engine::EngineConfig config;
+    config.gameData = data.path();
+    auto probe = std::make_unique<engine::SwitchableNetwork>();
+    network = probe.get();
+    config.network = std::move(probe);
+    game = std::make_unique<engine::Engine>(std::move(config));
+    game->AddLogSink(&log);
+  }
+
+  void StopGame() {
+    game.reset();
+    engine::PlayerPrefs::Install(nullptr);
+    preferences.reset();
+  }
+
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) game->RunFrame(1.0 / 60);
+  }
+
+  TempDir data;    // game data
+  TempDir player;  // the player's stored values
+  std::unique_ptr<engine::PlayerPreferences> preferences;
+  std::unique_ptr<engine::Engine> game;
+  engine::SwitchableNetwork* network = nullptr;
+  LogCapture log;
+};
+
+}  // namespace marble::testing
