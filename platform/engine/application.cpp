@@ -1,6 +1,7 @@
 #include "platform/engine/application.h"
 
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "platform/engine/reflection.h"
@@ -43,7 +44,13 @@ AppInfo AppInfo::Load(const std::filesystem::path& file) {
       throw DataError(shown + ": \"" + key + "\" must be given as text");
     return data[key].get<std::string>();
   };
-  return {text("identifier"), text("version"), text("productName"), text("firstScene")};
+  AppInfo info{text("identifier"), text("version"), text("productName"), text("firstScene")};
+  // The identifier names the player's data folder, so it must be a plain package name.
+  static const std::regex packageName(R"([A-Za-z][A-Za-z0-9_]*(\.[A-Za-z][A-Za-z0-9_]*)+)");
+  if (!std::regex_match(info.identifier, packageName))
+    throw DataError(shown + ": \"identifier\" must be a package name such as com.example.game, not '" +
+                    info.identifier + "'");
+  return info;
 }
 
 const std::string& Application::identifier() { return Engine::Current().app().identifier; }

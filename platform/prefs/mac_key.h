@@ -1,0 +1,18 @@
+#pragma once
+// The install's secret key for authenticating stored values: random bytes made once, kept in a
+// file only the player can read.
+
+#include <sodium.h>
+
+#include <array>
+#include <filesystem>
+
+namespace marble::engine::prefs {
+
+using MacKey = std::array<unsigned char, crypto_auth_KEYBYTES>;
+
+// Reads the key file, or makes it when absent. A key file that others can read is narrowed to the
+// player with an error in the log; one of the wrong length is moved aside and a new key is made.
+MacKey LoadOrCreateMacKey(const std::filesystem::path& file);
+
+}  // namespace marble::engine::prefs
