@@ -71,7 +71,7 @@ TEST(SimScript, ABadLineIsNamedByItsNumber) {
       {"frames -1\n", "script line 1: the frame count must be a whole number"},
       {"\n\nseconds x\n", "script line 3: the seconds must be a number"},
       {"seconds -2\n", "script line 1: the seconds must lie between"},
-      {"press left 2\n", "script line 1: the x must be a number"},
+      {"press left 2\n", "script line 1: x must be a number, not 'left'"},
       {"press 1 2 3\n", "script line 1: expected 'press X Y' or 'press PATH'"},
       {"release now\n", "script line 1: expected 'release'"},
       {"network maybe\n", "script line 1: expected 'on' or 'off'"},
