@@ -12,7 +12,7 @@ int RunLint(const CommonOptions& options, std::ostream& out, std::ostream& error
     config.gameData = options.gameData;
     config.network = std::make_unique<engine::SwitchableNetwork>();
     engine::Engine engine(std::move(config));
-    auto check = [&](const std::string& what, auto&& read) {
+    auto check = [&](auto&& read) {
       ++checked;
       try {
         read();
@@ -20,20 +20,19 @@ int RunLint(const CommonOptions& options, std::ostream& out, std::ostream& error
         ++problems;
         errors << e.what() << '\n';
       }
-      (void)what;
     };
     for (const std::string& scene : engine.assets().List("scenes")) {
       const std::string name = scene.substr(scene.find('/') + 1);
-      check(scene, [&] { engine.CheckSceneData(name); });
+      check([&] { engine.CheckSceneData(name); });
     }
     for (const std::string& level : engine.assets().List("levels"))
-      check(level, [&] { engine.assets().Load<engine::Prefab>(level); });
+      check([&] { engine.assets().Load<engine::Prefab>(level); });
   } catch (const engine::DataError& e) {
     errors << e.what() << '\n';
     return 1;
   }
-  out << "checked " << checked << " files: " << (problems == 0 ? "all accepted" : std::to_string(problems) + " refused")
-      << '\n';
+  out << "checked " << checked << (checked == 1 ? " file: " : " files: ")
+      << (problems == 0 ? "all accepted" : std::to_string(problems) + " refused") << '\n';
   return problems == 0 ? 0 : 1;
 }
 
