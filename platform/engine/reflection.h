@@ -113,14 +113,21 @@ struct FieldCodec<bool> : PlainCopy<bool> {
   }
 };
 
+// Whether a whole number fits in 32 bits. Numbers past the signed 64-bit range arrive unsigned and
+// would wrap round if read signed (18446744073709551615 reads as -1).
+inline bool FitsInt32(const Json& j) {
+  if (j.is_number_unsigned())
+    return j.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max());
+  const auto wide = j.get<std::int64_t>();
+  return wide >= std::numeric_limits<std::int32_t>::min() && wide <= std::numeric_limits<std::int32_t>::max();
+}
+
 template <>
 struct FieldCodec<std::int32_t> : PlainCopy<std::int32_t> {
   static void Read(std::int32_t& v, const Json& j, LoadContext& ctx) {
     if (!j.is_number_integer()) ctx.Fail("expected a whole number, found " + j.dump());
-    const auto wide = j.get<std::int64_t>();
-    if (wide < std::numeric_limits<std::int32_t>::min() || wide > std::numeric_limits<std::int32_t>::max())
-      ctx.Fail("the number " + j.dump() + " does not fit in 32 bits");
-    v = static_cast<std::int32_t>(wide);
+    if (!FitsInt32(j)) ctx.Fail("the number " + j.dump() + " does not fit in 32 bits");
+    v = static_cast<std::int32_t>(j.get<std::int64_t>());
   }
 };
 
