@@ -218,7 +218,14 @@ GameObject& Engine::Instantiate(const GameObject& original, Transform* parent, b
   auto copy = cloner.Clone(original);
   cloner.CopyFields();
   if (parent && worldPositionStays) {
-    copy->transform().SetLocalPosition(parent->InverseTransformPoint(original.transform().position()));
+    // The whole world placement, as SetParent keeps it: position, turn and size.
+    const Transform& from = original.transform();
+    Transform& t = copy->transform();
+    t.SetLocalPosition(parent->InverseTransformPoint(from.position()));
+    const Vec3 euler = from.localEulerAngles();
+    t.SetLocalEulerAngles({euler.x, euler.y, from.rotationZ() - parent->rotationZ()});
+    const Vec3 ws = from.lossyScale(), ps = parent->lossyScale();
+    t.SetLocalScale({ps.x != 0 ? ws.x / ps.x : 0, ps.y != 0 ? ws.y / ps.y : 0, ps.z != 0 ? ws.z / ps.z : 0});
   }
   return Adopt(std::move(copy), parent);
 }
