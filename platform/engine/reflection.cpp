@@ -54,6 +54,12 @@ std::string_view ArgKindName(ArgKind kind) {
   return "?";
 }
 
+void CheckMethodArg(const std::string& type, const std::string& method, ArgKind takes, const MethodArg& arg) {
+  if (KindOf(arg) == takes) return;
+  throw EngineError("WrongArgument: " + type + "." + method + " takes " + std::string(ArgKindName(takes)) +
+                    ", but was given " + std::string(ArgKindName(KindOf(arg))));
+}
+
 namespace {
 std::vector<const TypeInfo*>& ComponentTypes() {
   static std::vector<const TypeInfo*> types;

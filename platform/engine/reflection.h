@@ -211,8 +211,11 @@ struct FieldCodec<Ref<T>> {
 // ---- type information ------------------------------------------------------------------------------
 
 enum class ArgKind { None, Bool, Int, Float, String };
-using MethodArg = std::variant<std::monostate, bool, std::int32_t, float, std::string>;
+using MethodArg = std::variant<std::monostate, bool, std::int32_t, float, std::string>;  // in ArgKind's order
 std::string_view ArgKindName(ArgKind kind);
+inline ArgKind KindOf(const MethodArg& arg) { return static_cast<ArgKind>(arg.index()); }
+// Raises the engine error when `arg` is not the kind `Type.method` takes.
+void CheckMethodArg(const std::string& type, const std::string& method, ArgKind takes, const MethodArg& arg);
 
 struct FieldInfo {
   std::string name;
@@ -317,7 +320,13 @@ class Reflector {
 
  private:
   Reflector& add(const char* name, ArgKind arg, std::function<void(void*, const MethodArg&)> call) {
-    info_.methods_.push_back(MethodInfo{name, arg, std::move(call)});
+    // A call with the wrong kind of argument is the caller's mistake, reported as such.
+    auto checked = [type = info_.name_, method = std::string(name), arg, call = std::move(call)](void* self,
+                                                                                             const MethodArg& a) {
+      CheckMethodArg(type, method, arg, a);
+      call(self, a);
+    };
+    info_.methods_.push_back(MethodInfo{name, arg, std::move(checked)});
     return *this;
   }
   TypeInfo& info_;

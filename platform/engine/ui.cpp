@@ -29,6 +29,27 @@ Vec2 Canvas::CanvasToScreen(Vec2 canvas) const {
   return {canvas.x * ppu + e.screenWidth() / 2.0f, canvas.y * ppu + e.screenHeight() / 2.0f};
 }
 
+namespace {
+
+// Whether a call's argument from data is what the method takes.
+bool ArgFits(ArgKind kind, const Json& arg) {
+  switch (kind) {
+    case ArgKind::None: return arg.is_null();
+    case ArgKind::Bool: return arg.is_boolean();
+    case ArgKind::Int: return arg.is_number_integer() && FitsInt32(arg);
+    case ArgKind::Float: return arg.is_number();
+    case ArgKind::String: return arg.is_string();
+  }
+  return false;
+}
+
+std::string ArgMismatch(const ButtonCall& call, ArgKind kind) {
+  return call.component + "." + call.method + " takes " + std::string(ArgKindName(kind)) + ", but the " +
+         (call.arg.is_null() ? std::string("call passes nothing") : "call passes " + call.arg.dump());
+}
+
+}  // namespace
+
 void FieldCodec<ButtonCall>::Read(ButtonCall& v, const Json& j, LoadContext& ctx) {
   if (!j.is_object()) ctx.Fail("expected {\"target\", \"component\", \"method\"}, found " + j.dump());
   for (const auto& [key, value] : j.items())
@@ -40,24 +61,21 @@ void FieldCodec<ButtonCall>::Read(ButtonCall& v, const Json& j, LoadContext& ctx
     LoadContext::FieldScope scope(ctx, "target");
     FieldCodec<Ref<GameObject>>::Read(v.target, j["target"], ctx);
   }
+  const TypeInfo* type = nullptr;
+  {
+    LoadContext::FieldScope scope(ctx, "component");
+    FieldCodec<std::string>::Read(v.component, j["component"], ctx);
+    type = TypeInfo::FindComponent(v.component);
+    if (!type) ctx.Fail("unknown component type '" + v.component + "'");
+    if (v.target && !v.target->GetComponentByTypeName(v.component))
+      ctx.Fail("'" + v.target->name() + "' has no " + v.component + " component");
+  }
   LoadContext::FieldScope scope(ctx, "method");
-  FieldCodec<std::string>::Read(v.component, j["component"], ctx);
   FieldCodec<std::string>::Read(v.method, j["method"], ctx);
-  const TypeInfo* type = TypeInfo::FindComponent(v.component);
-  if (!type) ctx.Fail("unknown component type '" + v.component + "'");
-  if (v.target && !v.target->GetComponentByTypeName(v.component))
-    ctx.Fail("'" + v.target->name() + "' has no " + v.component + " component");
   const MethodInfo* method = type->FindMethod(v.method);
   if (!method) ctx.Fail(v.component + " has no method '" + v.method + "' that a button can call");
   v.arg = j.contains("arg") ? j["arg"] : Json();
-  const bool fits = (method->arg == ArgKind::None && v.arg.is_null()) ||
-                    (method->arg == ArgKind::Bool && v.arg.is_boolean()) ||
-                    (method->arg == ArgKind::Int && v.arg.is_number_integer()) ||
-                    (method->arg == ArgKind::Float && v.arg.is_number()) ||
-                    (method->arg == ArgKind::String && v.arg.is_string());
-  if (!fits)
-    ctx.Fail(v.component + "." + v.method + " takes " + std::string(ArgKindName(method->arg)) + ", but the button passes " +
-             (v.arg.is_null() ? std::string("nothing") : v.arg.dump()));
+  if (!ArgFits(method->arg, v.arg)) ctx.Fail(ArgMismatch(v, method->arg));
 }
 
 void ButtonCall::Run() const {
@@ -66,6 +84,8 @@ void ButtonCall::Run() const {
   if (!c) throw EngineError("MissingComponent: '" + object.Path() + "' has no " + component);
   const MethodInfo* m = c->type().FindMethod(method);
   if (!m) throw EngineError("MissingMethod: " + component + " has no method '" + method + "'");
+  // Calls made in code skip the checks of the data; a wrong argument must not be converted quietly.
+  if (!ArgFits(m->arg, arg)) throw EngineError("WrongArgument: " + ArgMismatch(*this, m->arg));
   MethodArg a;
   switch (m->arg) {
     case ArgKind::None: break;
