@@ -50,7 +50,7 @@ void Engine::DispatchInput() {
         if (!pointerHeld_) break;
         pointerHeld_ = false;
         if (auto* button = static_cast<Button*>(ObjectRegistry::Resolve(pressedButton_))) {
-          if (PickButtonAt(event.screen) == button) button->Click();
+          if (button->interactable && PickButtonAt(event.screen) == button) button->Click();
         }
         if (auto* object = static_cast<GameObject*>(ObjectRegistry::Resolve(pressedObject_))) {
           if (object->activeInHierarchy())
@@ -96,7 +96,8 @@ GameObject* Engine::PickObjectAt(Vec2 screen) const {
 Button* Engine::PickButtonAt(Vec2 screen) const {
   Button* top = nullptr;  // later in the hierarchy is drawn later, so it is on top
   for (Button* button : buttons_) {
-    if (!button->isActiveAndEnabled() || !button->interactable) continue;
+    // A button that is not interactable still covers what lies beneath it; it only does not click.
+    if (!button->isActiveAndEnabled()) continue;
     const Canvas* canvas = button->canvas();
     if (canvas && button->Contains(canvas->ScreenToCanvas(screen))) top = button;
   }
