@@ -35,11 +35,7 @@ Engine::~Engine() {
     if (r.handle) r.handle.destroy();
   routines_.clear();
   UnloadScenes();
-  std::vector<ObjectId> tops;
-  for (auto& root : kept_->roots_) {
-    MarkForDestruction(*root);
-    tops.push_back(root->id());
-  }
+  MarkRoots(*kept_);
   std::vector<Object*> none;
   FinishDestruction(none);
   kept_->roots_.clear();
@@ -412,11 +408,24 @@ std::unique_ptr<Scene> Engine::BuildScene(const std::string& name) {
   return scene;
 }
 
+void Engine::MarkRoots(Scene& scene) {
+  // An OnDestroy may add roots (debris left behind) or move one away, so walk by index until
+  // every root still in the scene is on its way out.
+  for (bool marked = true; marked;) {
+    marked = false;
+    for (std::size_t i = 0; i < scene.roots_.size(); ++i) {
+      if (scene.roots_[i]->destroying_) continue;
+      MarkForDestruction(*scene.roots_[i]);
+      marked = true;
+    }
+  }
+}
+
 void Engine::UnloadScenes() {
   for (auto& scene : scenes_) {
     if (scene.get() == kept_ || !scene->loaded_) continue;
     std::vector<Object*> tops;
-    for (auto& root : scene->roots_) MarkForDestruction(*root);
+    MarkRoots(*scene);
     FinishDestruction(tops);
     scene->loaded_ = false;
   }

@@ -169,6 +169,7 @@ class Engine {
   void EnterWorld(Component& component);
   void DisableTree(GameObject& object);
   void MarkForDestruction(GameObject& object);
+  void MarkRoots(Scene& scene);
   void FinishDestruction(std::vector<Object*>& tops);
   void UnloadScenes();
   std::unique_ptr<Scene> BuildScene(const std::string& name);
