@@ -90,16 +90,26 @@ void Engine::RunRoutines() {
       case WaitState::Kind::GameSeconds: ready = clock_.time >= wait.until - 1e-9; break;
       case WaitState::Kind::RealSeconds: ready = clock_.realtime >= wait.until - 1e-9; break;
       case WaitState::Kind::Async: ready = !wait.operation || wait.operation->isDone(); break;
-      case WaitState::Kind::Condition:
+      case WaitState::Kind::Condition: {
+        // The condition is game code: it may stop this very routine (by hiding its object) or
+        // start others, so the routine counts as running meanwhile and the entry is read again.
+        r.running = true;
+        bool failed = false;
         try {
           ready = !wait.condition || wait.condition();
         } catch (const std::exception& e) {
           ReportCallbackError(*owner, "routine condition", e.what());
-          r.handle.destroy();
-          r.handle = {};
+          failed = true;
+        }
+        RoutineEntry& entry = routines_[i];
+        entry.running = false;
+        if (failed || entry.stopped) {
+          entry.handle.destroy();
+          entry.handle = {};
           continue;
         }
         break;
+      }
     }
     if (ready) ResumeRoutine(i);
   }
