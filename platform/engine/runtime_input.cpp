@@ -93,13 +93,38 @@ GameObject* Engine::PickObjectAt(Vec2 screen) const {
   return best;
 }
 
+namespace {
+
+// Sibling positions from the scene root down to the object: the order the hierarchy is drawn in.
+std::vector<std::size_t> DrawPosition(const GameObject& object) {
+  std::vector<std::size_t> position;
+  for (const GameObject* o = &object; o; o = o->parent()) {
+    const auto& siblings = o->parent() ? o->parent()->children() : o->scene()->roots();
+    const auto it = std::find_if(siblings.begin(), siblings.end(), [o](auto& s) { return s.get() == o; });
+    position.push_back(static_cast<std::size_t>(it - siblings.begin()));
+  }
+  std::reverse(position.begin(), position.end());
+  return position;
+}
+
+}  // namespace
+
 Button* Engine::PickButtonAt(Vec2 screen) const {
-  Button* top = nullptr;  // later in the hierarchy is drawn later, so it is on top
+  // Later in the hierarchy is drawn later, so it is on top. The order buttons came into the world
+  // says nothing of that: a panel shown late may sit early in the hierarchy.
+  Button* top = nullptr;
+  std::vector<std::size_t> topPosition;
   for (Button* button : buttons_) {
     // A button that is not interactable still covers what lies beneath it; it only does not click.
     if (!button->isActiveAndEnabled()) continue;
     const Canvas* canvas = button->canvas();
-    if (canvas && button->Contains(canvas->ScreenToCanvas(screen))) top = button;
+    if (!canvas || !button->Contains(canvas->ScreenToCanvas(screen))) continue;
+    std::vector<std::size_t> position = DrawPosition(button->gameObject());
+    // Buttons of different scenes keep the order they came in.
+    if (!top || top->gameObject().scene() != button->gameObject().scene() || topPosition < position) {
+      top = button;
+      topPosition = std::move(position);
+    }
   }
   return top;
 }

@@ -128,7 +128,9 @@ Vec2 Button::CenterOnScreen() const {
 void Button::Click() {
   if (Trace::Enabled()) Trace::Emit("click", {{"path", gameObject().Path()}});
   Engine& engine = Engine::Current();
-  for (const ButtonCall& call : onClick) engine.Guard(*this, "onClick", [&] { call.Run(); });
+  // The calls as they stand when the click begins: a call may bind more calls to this button.
+  const std::vector<ButtonCall> calls = onClick;
+  for (const ButtonCall& call : calls) engine.Guard(*this, "onClick", [&] { call.Run(); });
 }
 
 void Button::OnEnterWorld(Engine& engine) { engine.buttons().push_back(this); }

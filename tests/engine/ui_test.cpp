@@ -21,13 +21,21 @@ class Panel : public Component {
         .method("Show", &Panel::Show)
         .method("Add", &Panel::Add)
         .method("Scale", &Panel::Scale)
-        .method("Say", &Panel::Say);
+        .method("Say", &Panel::Say)
+        .method("Rebind", &Panel::Rebind)
+        .field("button", &Panel::button);
   }
+  Ref<Button> button;
   void Open() { testing::Note(*this, "Open"); }
   void Show(bool on) { testing::Note(*this, on ? "Show(true)" : "Show(false)"); }
   void Add(std::int32_t n) { testing::Note(*this, "Add(" + std::to_string(n) + ")"); }
   void Scale(float f) { testing::Note(*this, "Scale(" + std::to_string(f) + ")"); }
   void Say(const std::string& text) { testing::Note(*this, "Say(" + text + ")"); }
+  // Binds more calls to its button while that button runs its calls.
+  void Rebind() {
+    testing::Note(*this, "Rebind");
+    for (int i = 0; i < 8; ++i) button->onClick.push_back({&gameObject(), "Panel", "Open", nullptr});
+  }
 };
 MARBLE_COMPONENT(Panel)
 
@@ -162,6 +170,52 @@ TEST_F(UiTest, OverlappingButtonsLaterInTheHierarchyAreOnTop) {
   TapScreen({540, 360});  // on both
   TapScreen({400, 360});  // on Play only
   EXPECT_EQ(Journal(), (Lines{"Panel:Open", "Panel:Add(2)"}));
+}
+
+TEST_F(UiTest, ButtonsShownLaterKeepTheirPlaceInTheHierarchy) {
+  auto button = [](const std::string& name, const std::string& call, const std::string& children = "") {
+    return R"({"name": ")" + name + R"(", "position": [0, -600], "components": [{"type": "Button", "fields": {
+        "size": [400, 200], "onClick": [)" + call + R"(]}}], "children": [)" + children + "]}";
+  };
+  const std::string open = R"({"target": "panel", "component": "Panel", "method": "Open"})";
+  const std::string add = R"({"target": "panel", "component": "Panel", "method": "Add", "arg": 2})";
+  const std::string say = R"({"target": "panel", "component": "Panel", "method": "Say", "arg": "pin"})";
+  OpenWorld(testing::MainCameraObject() + R"(, {"name": "Panel", "id": "panel", "components": [{"type": "Panel"}]},
+    {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "Hud", "active": false, "children": [)" + button("Hint", open) + R"(]},
+      {"name": "Popup", "children": [)" + button("Ok", add) + R"(]}]})");
+  Object("Canvas/Hud").SetActive(true);  // shown later, but still drawn under the popup
+  TapScreen({540, 360});
+  EXPECT_EQ(Journal(), (Lines{"Panel:Add(2)"}));
+
+  // Hidden the other way round: the popup, later in the hierarchy, shown after the hint.
+  Journal().clear();
+  Object("Canvas/Popup").SetActive(false);
+  Object("Canvas/Popup").SetActive(true);
+  TapScreen({540, 360});
+  EXPECT_EQ(Journal(), (Lines{"Panel:Add(2)"}));
+
+  // A button inside another one is drawn after it, so on top of it.
+  Journal().clear();
+  OpenWorld(testing::MainCameraObject() + R"(, {"name": "Panel", "id": "panel", "components": [{"type": "Panel"}]},
+    {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [)" +
+            button("Card", open, R"({"name": "Pin", "components": [{"type": "Button", "fields": {"size": [400, 200],
+              "onClick": [)" + say + "]}}]}") + "]}");
+  TapScreen({540, 360});
+  EXPECT_EQ(Journal(), (Lines{"Panel:Say(pin)"}));
+}
+
+TEST_F(UiTest, CallsBoundWhileAClickRunsWaitForTheNextClick) {
+  OpenUi(R"(, "onClick": [{"target": "panel", "component": "Panel", "method": "Rebind"}])");
+  Get<Panel>("Panel").button = &play();
+  TapScreen({540, 360});
+  EXPECT_EQ(Journal(), (Lines{"Panel:Rebind"}));
+  EXPECT_EQ(play().onClick.size(), 9u);
+  Journal().clear();
+  TapScreen({540, 360});
+  EXPECT_EQ(Journal().size(), 9u);
+  EXPECT_EQ(Journal().front(), "Panel:Rebind");
+  EXPECT_EQ(Journal().back(), "Panel:Open");
 }
 
 TEST_F(UiTest, CallsRunInOrderWithEveryArgumentKindAndAFailedOneEndsOnlyItself) {
