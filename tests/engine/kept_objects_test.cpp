@@ -52,7 +52,7 @@ TEST_F(EngineKeptObjectsTest, OnlyRootObjectsCanBeKept) {
   EXPECT_EQ(Count("Pocket", "OnDestroy"), 1);
 }
 
-TEST_F(EngineKeptObjectsTest, KeepingTwiceOrKeepingAKeptChildChangesNothing) {
+TEST_F(EngineKeptObjectsTest, KeepingTwiceChangesNothing) {
   game->DontDestroyOnLoad(ObjectAt("Keeper"));
   game->DontDestroyOnLoad(ObjectAt("Keeper"));
   EXPECT_EQ(game->keptScene().roots().size(), 1u);
@@ -73,6 +73,13 @@ TEST_F(EngineKeptObjectsTest, WhatMovesUnderAKeptObjectIsKeptAndStaysKeptAsARoot
   EXPECT_EQ(local.scene(), &game->keptScene());
   LoadNext();
   EXPECT_EQ(GameObject::Find("Local"), &local);
+
+  // Under an object of the open scene it belongs to that scene, and goes with it.
+  local.transform().SetParent(&ObjectAt("Newcomer").transform());
+  EXPECT_EQ(local.scene(), game->activeScene());
+  LoadNext();
+  EXPECT_EQ(game->FindByPath("Newcomer/Local", true), nullptr);
+  EXPECT_EQ(Count("Local", "OnDestroy"), 1);
 }
 
 TEST_F(EngineKeptObjectsTest, AKeptObjectCanStillBeDestroyed) {

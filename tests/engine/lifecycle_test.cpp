@@ -117,6 +117,29 @@ TEST_F(EngineLifecycleTest, DisabledComponentOnAnActiveObjectAwakesButGetsNothin
   EXPECT_EQ(Steps(true), (Strings{"Off.Awake", "Off.OnEnable", "Off.Start", "Off.Update", "Off.OnDisable"}));
 }
 
+// The enabled flag of a component on a hidden object only counts once the object is shown.
+TEST_F(EngineLifecycleTest, EnablingOnAHiddenObjectWaitsForItsActivation) {
+  struct Case {
+    bool enabledInData, enabledWhileHidden;
+    Strings onShowing;
+  };
+  const Case cases[] = {
+      {true, false, {"Awake"}},
+      {false, true, {"Awake", "OnEnable"}},
+      {true, true, {"Awake", "OnEnable"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "enabled in data " << c.enabledInData << ", then " << c.enabledWhileHidden);
+    Open(std::string(R"([{"name": "Hidden", "active": false, "components": [{"type": "StepProbe", "enabled": )") +
+         (c.enabledInData ? "true" : "false") + "}]}]");
+    ClearSteps();
+    Get("Hidden").set_enabled(c.enabledWhileHidden);
+    EXPECT_EQ(StepsOf("Hidden"), Strings{});
+    ObjectAt("Hidden").SetActive(true);
+    EXPECT_EQ(StepsOf("Hidden"), c.onShowing);
+  }
+}
+
 TEST_F(EngineLifecycleTest, AnAwakeThatHidesItsOwnObjectHoldsBackTheRestOfIt) {
   When("First", "Awake", [](StepProbe& self) { self.gameObject().SetActive(false); });
   Open(R"([{"name": "Pair", "components": [{"type": "StepProbe", "fields": {"label": "First"}},

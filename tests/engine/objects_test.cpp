@@ -159,6 +159,23 @@ TEST_F(EngineObjectsTest, CreateMakesAnActiveRootOfTheActiveScene) {
   EXPECT_EQ(made.transform().position(), (Vec3{0, 0, 0}));
 }
 
+TEST_F(EngineObjectsTest, ADetachedTreeWakesWhenAdoptedIntoAScene) {
+  Open(R"([{"name": "Holder"}])");
+  auto tree = GameObject::CreateDetached("Loose");
+  tree->AddComponent<StepProbe>();
+  tree->AttachChild(GameObject::CreateDetached("Part")).AddComponent<StepProbe>();
+  EXPECT_EQ(tree->scene(), nullptr);
+  EXPECT_THROW(tree->transform().SetParent(&ObjectAt("Holder").transform()), EngineError)
+      << "a detached tree is placed with Adopt";
+  EXPECT_EQ(Steps(), Strings{});
+
+  GameObject& loose = game->Adopt(std::move(tree), &ObjectAt("Holder").transform());
+  EXPECT_EQ(loose.parent(), &ObjectAt("Holder"));
+  EXPECT_EQ(loose.scene(), game->activeScene());
+  EXPECT_EQ(ObjectAt("Holder/Loose/Part").scene(), game->activeScene());
+  EXPECT_EQ(Steps(), (Strings{"Loose.Awake", "Loose.OnEnable", "Part.Awake", "Part.OnEnable"}));
+}
+
 TEST_F(EngineObjectsTest, ShowingAndHidingALiveObjectIsTracedWhenItsOwnFlagChanges) {
   TraceLog trace;
   game->SetTraceSink(&trace);

@@ -68,6 +68,12 @@ class Runner : public Component {
     co_await NextFrame{};
     Mark("never");
   }
+  Routine HideSelfAtOnce() {
+    gameObject().SetActive(false);
+    Mark("hidden at once");
+    co_await NextFrame{};
+    Mark("never");
+  }
   Routine DestroySelf() {
     co_await NextFrame{};
     Destroy(gameObject());
@@ -311,6 +317,7 @@ TEST_F(EngineRoutinesTest, ARoutineCanHideOrDestroyItsOwnObjectOrStopItself) {
   };
   const Case cases[] = {
       {"hides its object", [](Runner& r) { return r.HideSelf(); }, {"hidden@1"}},
+      {"hides its object before its first wait", [](Runner& r) { return r.HideSelfAtOnce(); }, {"hidden at once@0"}},
       {"destroys its object", [](Runner& r) { return r.DestroySelf(); }, {"destroying@1"}},
       {"stops itself", [](Runner& r) { return r.StopSelf(false); }, {"stopping@1"}},
       {"stops all of its component's", [](Runner& r) { return r.StopSelf(true); }, {"stopping@1"}},
@@ -320,8 +327,8 @@ TEST_F(EngineRoutinesTest, ARoutineCanHideOrDestroyItsOwnObjectOrStopItself) {
     SCOPED_TRACE(c.how);
     OpenRunners();
     Runner& r = runner();
-    r.self = r.StartCoroutine(c.routine(r));
     AllMarks().clear();
+    r.self = r.StartCoroutine(c.routine(r));
     Frames(3);
     EXPECT_EQ(AllMarks(), c.marks);
     EXPECT_TRUE(Errors().empty());

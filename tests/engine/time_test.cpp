@@ -104,12 +104,6 @@ TEST_F(EngineTimeTest, FixedStepsOf2HundredthsFollowTheGameTimeThatHasBuiltUp) {
   }
 }
 
-TEST_F(EngineTimeTest, TheTargetFrameRateIsKeptForTheFrontEnd) {
-  EXPECT_EQ(Application::targetFrameRate(), -1) << "no rate asked for";
-  Application::SetTargetFrameRate(30);
-  EXPECT_EQ(Application::targetFrameRate(), 30);
-}
-
 // The headless runner's clock: one frame lasts one frame at the target rate, 1/60 s without one.
 TEST_F(EngineTimeTest, TheDeterministicClockRunsFramesAtTheTargetRate) {
   StopGame();
@@ -118,6 +112,7 @@ TEST_F(EngineTimeTest, TheDeterministicClockRunsFramesAtTheTargetRate) {
   options.dataDir = player.path();
   app::GameSession session(options, std::make_unique<SwitchableNetwork>());
   Engine& engine = session.engine();
+  EXPECT_EQ(Application::targetFrameRate(), -1) << "no rate asked for";
   EXPECT_DOUBLE_EQ(session.FixedFrameSeconds(), 1.0 / 60);
 
   struct Case {
