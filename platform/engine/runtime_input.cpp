@@ -131,10 +131,11 @@ Button* Engine::PickButtonAt(Vec2 screen) const {
 
 namespace {
 
-bool HasBody(const GameObject& object) {
+// The body a shape belongs to: the nearest Rigidbody2D on its object or above it.
+const Rigidbody2D* BodyOf(const GameObject& object) {
   for (const GameObject* o = &object; o; o = o->parent())
-    if (o->GetComponent<Rigidbody2D>()) return true;
-  return false;
+    if (const auto* body = o->GetComponent<Rigidbody2D>()) return body;
+  return nullptr;
 }
 
 bool IdLess(ObjectId a, ObjectId b) { return a.index != b.index ? a.index < b.index : a.generation < b.generation; }
@@ -155,7 +156,10 @@ void Engine::DetectContacts() {
       Collider2D* a = contactScratch_[i];
       Collider2D* b = contactScratch_[j];
       if (&a->gameObject() == &b->gameObject()) continue;
-      if (!HasBody(a->gameObject()) && !HasBody(b->gameObject())) continue;
+      // Shapes without a body never meet; the shapes of one body never meet each other.
+      const Rigidbody2D* bodyA = BodyOf(a->gameObject());
+      const Rigidbody2D* bodyB = BodyOf(b->gameObject());
+      if (bodyA == bodyB) continue;
       if (!a->Touches(*b)) continue;
       ObjectId x = a->id(), y = b->id();
       if (IdLess(y, x)) std::swap(x, y);

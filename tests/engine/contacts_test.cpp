@@ -116,6 +116,31 @@ TEST_F(ContactsTest, BodyOnAParentCountsForItsChildsCollider) {
   EXPECT_EQ(seen, (Lines{"Ball:collision:Wall", "Wall:collision:Ball"}));
 }
 
+TEST_F(ContactsTest, ShapesOfOneBodyNeverTouchEachOther) {
+  OpenWorld(R"({"name": "Cart", "position": [-5, 0, 0], "components": [{"type": "Rigidbody2D"},
+        {"type": "BoxCollider2D"}, {"type": "ContactProbe"}], "children": [
+      {"name": "Front", "tag": "Wheel", "position": [1, 0, 0], "components": [{"type": "CircleCollider2D"},
+        {"type": "ContactProbe"}]},
+      {"name": "Back", "tag": "Wheel", "position": [-1, 0, 0], "components": [{"type": "CircleCollider2D"},
+        {"type": "ContactProbe"}], "children": [
+        {"name": "Hub", "components": [{"type": "CircleCollider2D", "fields": {"radius": 0.2}}, {"type": "ContactProbe"}]}]}]},
+    {"name": "Wall", "tag": "Wall", "position": [5, 0, 0], "components": [{"type": "BoxCollider2D"}, {"type": "ContactProbe"}]})");
+  Step(3);
+  EXPECT_TRUE(Journal().empty()) << "the cart's own shapes overlap from the start";
+  Object("Wall").transform().SetPosition({-3.2f, 0, 0});  // on the front wheel only
+  Step();
+  std::vector<std::string> seen = Journal();
+  std::sort(seen.begin(), seen.end());
+  EXPECT_EQ(seen, (Lines{"Front:collision:Wall", "Wall:collision:Wheel"}));
+  // A body of its own inside the cart makes its shapes another body's.
+  Journal().clear();
+  Object("Cart/Back/Hub").AddComponent<Rigidbody2D>();
+  Step();
+  seen = Journal();
+  std::sort(seen.begin(), seen.end());
+  EXPECT_EQ(seen, (Lines{"Back:collision:Untagged", "Hub:collision:Wheel"}));
+}
+
 TEST_F(ContactsTest, OncePerStartOfTouchingAndAgainAfterSeparating) {
   OpenBallAndWall(kBody, "");
   MoveBall(0.5f);
