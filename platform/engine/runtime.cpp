@@ -452,6 +452,9 @@ Scene& Engine::OpenScene(const std::string& name) {
   auto scene = BuildScene(name);
   Scene& opened = *scene;
   ActivateScene(std::move(scene));
+  // Opening is a frame of its own (frame 0 for the first scene): what its creation steps
+  // destroyed is gone at the end of it, before anything of the scene starts.
+  RunDestructions();
   return opened;
 }
 

@@ -46,7 +46,8 @@ class Engine {
   static Engine* TryCurrent() { return current_; }
 
   // ---- scenes --------------------------------------------------------------------------------
-  // Opens a scene at once, replacing the loaded ones (objects kept across loads stay).
+  // Opens a scene at once, replacing the loaded ones (objects kept across loads stay); what its
+  // creation steps destroy is gone when it returns. For front ends, not for game callbacks.
   // Throws DataError when the scene data is refused; the scenes already open are then kept.
   Scene& OpenScene(const std::string& name);
   // Switches scene during the next frame.

@@ -127,6 +127,29 @@ TEST_F(EngineDestroyTest, WhatOnDestroyDestroysGoesInTheSameFrame) {
   EXPECT_EQ(Count("Late", "OnDestroy"), 1);
 }
 
+// Opening a scene is frame 0: what its creation steps destroy (a second copy of a single-instance
+// component, say) is gone at the end of it, before anything of the scene starts.
+TEST_F(EngineDestroyTest, WhatASceneDestroysWhileOpeningIsGoneBeforeItsFirstFrame) {
+  When("Original", "Awake", [](StepProbe& self) { Destroy(self.peer->gameObject()); });
+  WriteScene("Pair", R"([{"name": "Original", "components": [{"type": "StepProbe", "fields": {"peer": "copy"}}]},
+                         {"name": "Copy", "id": "copy", "components": [{"type": "StepProbe"}]}])");
+  for (const char* how : {"opened", "loaded"}) {
+    SCOPED_TRACE(how);
+    Open("[]");
+    ClearSteps();
+    if (std::string(how) == "opened") {
+      game->OpenScene("Pair");
+    } else {
+      game->LoadScene("Pair");
+      Frames(1);
+    }
+    EXPECT_EQ(game->FindByPath("Copy", true), nullptr);
+    Frames(1);
+    EXPECT_EQ(StepsOf("Copy", true), (Strings{"Awake", "OnEnable", "OnDisable", "OnDestroy"}));
+    EXPECT_EQ(Count("Original", "Start"), 1);
+  }
+}
+
 TEST_F(EngineDestroyTest, ReferencesCompareByWhatTheyReach) {
   Ref<GameObject> crate = &ObjectAt("Crate");
   Ref<GameObject> again = &ObjectAt("Crate");
