@@ -1,8 +1,8 @@
 #include "platform/engine/application.h"
 
 #include <fstream>
-#include <regex>
 #include <sstream>
+#include <string_view>
 
 #include "platform/engine/reflection.h"
 #include "platform/engine/runtime.h"
@@ -36,6 +36,29 @@ NetworkReachability HostNetworkProbe::Check() {
   return last_;
 }
 
+namespace {
+
+// Two or more parts joined by dots, each a letter followed by letters, digits or '_'. Checked by
+// hand: std::regex recurses per character and overflows the stack on a long enough text.
+bool IsPackageName(std::string_view name) {
+  const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  std::size_t parts = 0;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t dot = name.find('.', start);
+    const std::string_view part = name.substr(start, dot == std::string_view::npos ? dot : dot - start);
+    if (part.empty() || !letter(part.front())) return false;
+    for (char c : part)
+      if (!letter(c) && !digit(c) && c != '_') return false;
+    ++parts;
+    if (dot == std::string_view::npos) return parts >= 2;
+    start = dot + 1;
+  }
+}
+
+}  // namespace
+
 AppInfo AppInfo::Load(const std::filesystem::path& file) {
   const std::string shown = file.string();
   const Json data = ReadJsonFile(file, shown);
@@ -46,8 +69,7 @@ AppInfo AppInfo::Load(const std::filesystem::path& file) {
   };
   AppInfo info{text("identifier"), text("version"), text("productName"), text("firstScene")};
   // The identifier names the player's data folder, so it must be a plain package name.
-  static const std::regex packageName(R"([A-Za-z][A-Za-z0-9_]*(\.[A-Za-z][A-Za-z0-9_]*)+)");
-  if (!std::regex_match(info.identifier, packageName))
+  if (!IsPackageName(info.identifier))
     throw DataError(shown + ": \"identifier\" must be a package name such as com.example.game, not '" +
                     info.identifier + "'");
   return info;

@@ -67,6 +67,7 @@ TEST_F(PlatformTest, MalformedAppJsonIsRefusedNamingTheFileAndKey) {
       {"space", app(R"("com.marble quest")"), "not 'com.marble quest'"},
       {"folder climb", app(R"("../com.marble")"), "not '../com.marble'"},
       {"slash", app(R"("com/marble.app")"), "not 'com/marble.app'"},
+      {"very long, with a dash at the end", app("\"com." + std::string(200000, 'a') + "-\""), "must be a package name"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -89,9 +90,11 @@ TEST_F(PlatformTest, MalformedAppJsonIsRefusedNamingTheFileAndKey) {
 }
 
 TEST_F(PlatformTest, PackageNamesAreAccepted) {
-  for (const char* identifier : {"com.marblequest.tumble", "a.b", "Com.Example_Game.v2", "io.x_1.y2"}) {
+  const std::string longest = "com." + std::string(200000, 'a');
+  for (const std::string& identifier : {std::string("com.marblequest.tumble"), std::string("a.b"),
+                                        std::string("Com.Example_Game.v2"), std::string("io.x_1.y2"), longest}) {
     WriteApp(identifier, "1");
-    EXPECT_NO_THROW(StartGame()) << identifier;
+    EXPECT_NO_THROW(StartGame()) << identifier.substr(0, 40);
     if (game) {
       EXPECT_EQ(Application::identifier(), identifier);
     }
