@@ -175,6 +175,14 @@ Vec3 Transform::position() const {
   return p ? p->TransformPoint(localPosition_) : localPosition_;
 }
 
+void Transform::SetLocalsFor(const WorldPlacement& world, const Transform* parent) {
+  localPosition_ = parent ? parent->InverseTransformPoint(world.position) : world.position;
+  localEuler_.z = world.rotationZ - (parent ? parent->rotationZ() : 0.0f);
+  const Vec3 ps = parent ? parent->lossyScale() : Vec3{1, 1, 1};
+  localScale_ = {ps.x != 0 ? world.scale.x / ps.x : 0, ps.y != 0 ? world.scale.y / ps.y : 0,
+                 ps.z != 0 ? world.scale.z / ps.z : 0};
+}
+
 void Transform::SetPosition(Vec3 world) {
   const Transform* p = parent();
   localPosition_ = p ? p->InverseTransformPoint(world) : world;
@@ -211,9 +219,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   Scene* scene = target ? target->scene_ : self.scene_;
   if (!target && !scene) throw EngineError("'" + self.name_ + "' has no scene to become a root of");
 
-  const Vec3 worldPos = position();
-  const float worldRot = rotationZ();
-  const Vec3 worldScale = lossyScale();
+  const WorldPlacement placement = worldPlacement();
 
   auto it = std::find_if(from.begin(), from.end(), [&](auto& o) { return o.get() == &self; });
   std::unique_ptr<GameObject> owned = std::move(*it);
@@ -230,13 +236,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   };
   SceneOf::Set(self, scene);
 
-  if (worldPositionStays) {
-    SetPosition(worldPos);
-    SetRotationZ(worldRot);
-    const Vec3 ps = newParent ? newParent->lossyScale() : Vec3{1, 1, 1};
-    localScale_ = {ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0,
-                   ps.z != 0 ? worldScale.z / ps.z : 0};
-  }
+  if (worldPositionStays) SetLocalsFor(placement, newParent);
   if (Engine* engine = Engine::TryCurrent()) engine->OnReparented(self);
 }
 

@@ -50,6 +50,11 @@ bool Engine::IsLive(const GameObject& object) const {
 // ---- the frame -------------------------------------------------------------------------------------
 
 void Engine::RunFrame(double realDeltaSeconds) {
+  struct FrameScope {
+    bool& flag;
+    explicit FrameScope(bool& f) : flag(f) { flag = true; }
+    ~FrameScope() { flag = false; }
+  } scope(inFrame_);
   BeginFrame(realDeltaSeconds);  // clocks
   RunStarts();                   // first-frame steps of components created before this frame
   RunFixedSteps();               // 2D contacts, in 0.02 s steps of game time
@@ -213,16 +218,8 @@ GameObject& Engine::Instantiate(const GameObject& original, Transform* parent, b
   Cloner cloner;
   auto copy = cloner.Clone(original);
   cloner.CopyFields();
-  if (parent && worldPositionStays) {
-    // The whole world placement, as SetParent keeps it: position, turn and size.
-    const Transform& from = original.transform();
-    Transform& t = copy->transform();
-    t.SetLocalPosition(parent->InverseTransformPoint(from.position()));
-    const Vec3 euler = from.localEulerAngles();
-    t.SetLocalEulerAngles({euler.x, euler.y, from.rotationZ() - parent->rotationZ()});
-    const Vec3 ws = from.lossyScale(), ps = parent->lossyScale();
-    t.SetLocalScale({ps.x != 0 ? ws.x / ps.x : 0, ps.y != 0 ? ws.y / ps.y : 0, ps.z != 0 ? ws.z / ps.z : 0});
-  }
+  // Without a parent, or when asked to, the copy keeps the original's world placement.
+  if (!parent || worldPositionStays) copy->transform().SetLocalsFor(original.transform().worldPlacement(), parent);
   return Adopt(std::move(copy), parent);
 }
 
@@ -449,6 +446,8 @@ void Engine::ActivateScene(std::unique_ptr<Scene> scene) {
 }
 
 Scene& Engine::OpenScene(const std::string& name) {
+  // Opening frees the open scenes at once, possibly the very component whose callback is running.
+  if (inFrame_) throw EngineError("OpenScene('" + name + "') cannot run inside a frame; use LoadScene");
   auto scene = BuildScene(name);
   Scene& opened = *scene;
   ActivateScene(std::move(scene));

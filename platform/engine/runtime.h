@@ -65,7 +65,9 @@ class Engine {
 
   // ---- objects -------------------------------------------------------------------------------
   // Copies a tree with every component's field values; references inside it are remapped to the
-  // copy. The copy's creation steps run at once when it lands active in a loaded scene.
+  // copy. The copy's creation steps run at once when it lands active in a loaded scene. Without a
+  // parent the copy keeps the original's world placement; under a parent it keeps the original's
+  // local values, or its world placement with worldPositionStays.
   GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr, bool worldPositionStays = false);
   GameObject& Instantiate(const GameObject& original, Vec3 position, Transform* parent = nullptr);
   // Puts a detached tree into the active scene (or under `parent`) and runs its creation steps.
@@ -234,6 +236,7 @@ class Engine {
   ObjectId pressedObject_;
   ObjectId pressedButton_;
   bool pointerHeld_ = false;
+  bool inFrame_ = false;  // RunFrame is running
 
   std::vector<std::pair<ObjectId, ObjectId>> touching_, touchingNext_;  // contact pairs, sorted
   std::vector<Collider2D*> contactScratch_;

@@ -40,6 +40,16 @@ class Transform final : public Object {
   void SetRotationZ(float degrees);
   Vec3 lossyScale() const;
 
+  // Where the object is in the world, and the local values that put it there under `parent`
+  // (nullptr: at the top), used to keep world placement when an object changes parent.
+  struct WorldPlacement {
+    Vec3 position;
+    float rotationZ = 0;
+    Vec3 scale{1, 1, 1};
+  };
+  WorldPlacement worldPlacement() const { return {position(), rotationZ(), lossyScale()}; }
+  void SetLocalsFor(const WorldPlacement& world, const Transform* parent);
+
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
 

@@ -234,5 +234,24 @@ TEST_F(EngineInstantiateTest, CopyIsPlacedUnderItsParentOrAtAGivenPoint) {
   EXPECT_EQ(atRoot.rotationZ(), 0);
 }
 
+// A copy of a scene child made without a parent lands where the original is seen.
+TEST_F(EngineInstantiateTest, CopyWithoutParentKeepsTheOriginalsWorldPlacement) {
+  Transform& floor = ObjectAt("Floor").transform();
+  floor.SetLocalPosition({10, 0, 1});
+  floor.SetLocalEulerAngles({0, 0, 90});
+  floor.SetLocalScale({2, 2, 1});
+  Transform& shelved = game->Instantiate(crate(), &floor).transform();  // local (1, 2, 3) under the floor
+  const Vec3 seenAt = shelved.position();
+
+  Transform& copy = game->Instantiate(shelved.gameObject()).transform();
+  EXPECT_EQ(copy.parent(), nullptr);
+  EXPECT_NEAR(copy.position().x, seenAt.x, 1e-4);
+  EXPECT_NEAR(copy.position().y, seenAt.y, 1e-4);
+  EXPECT_NEAR(copy.position().z, seenAt.z, 1e-4);
+  EXPECT_NEAR(copy.rotationZ(), 135, 1e-4);
+  EXPECT_NEAR(copy.lossyScale().x, 4, 1e-4);
+  EXPECT_NEAR(copy.lossyScale().y, 6, 1e-4);
+}
+
 }  // namespace
 }  // namespace marble::enginetest
