@@ -37,6 +37,9 @@ namespace {
 
 const std::set<std::string> kObjectKeys = {"name", "id", "tag", "active", "position", "rotation", "scale", "components", "children"};
 const std::set<std::string> kComponentKeys = {"type", "enabled", "fields"};
+// Far deeper than any scene needs; a deeper tree is a mistake in the data and would run the reader
+// (and every walk over the tree) out of stack.
+constexpr int kMaxDepth = 256;
 
 struct PendingFields {
   Component* component;
@@ -80,6 +83,7 @@ class Builder {
     const std::string name = spec["name"].get<std::string>();
     const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     ctx_.SetObject(path);
+    if (++depth_ > kMaxDepth) ctx_.Fail("objects nest more than " + std::to_string(kMaxDepth) + " levels deep");
     for (const auto& [key, value] : spec.items())
       if (!kObjectKeys.contains(key)) ctx_.Fail("unknown key \"" + key + "\" in an object description");
 
@@ -118,6 +122,7 @@ class Builder {
       ctx_.SetObject(path);
     }
     (void)parent;
+    --depth_;
     return object;
   }
 
@@ -190,6 +195,7 @@ class Builder {
   LoadContext ctx_;
   std::map<std::string, GameObject*> ids_;
   std::vector<PendingFields> pending_;
+  int depth_ = 0;
 };
 
 }  // namespace

@@ -209,6 +209,11 @@ TEST_F(SceneDataTest, RefusedFilesNameTheFileTheObjectAndTheField) {
   };
   auto objects = [](const std::string& list) { return R"({"objects": [)" + list + "]}"; };
   const std::string at = "scenes/Bad.json: object 'Root/Box', component 'FieldKinds', field ";
+  auto nested = [](int levels) {
+    std::string tree = R"({"name": "L"})";
+    for (int i = 1; i < levels; ++i) tree = R"({"name": "L", "children": [)" + tree + "]}";
+    return R"({"objects": [)" + tree + "]}";
+  };
   const Case cases[] = {
       // the file as a whole
       {"syntax error", "{\n  \"objects\": [\n    {\"name\": \"A\" \"tag\": \"x\"}\n  ]\n}",
@@ -231,6 +236,7 @@ TEST_F(SceneDataTest, RefusedFilesNameTheFileTheObjectAndTheField) {
        {"object 'A', field 'position'", "expected [x, y, z]"}},
       {"rotation of text", objects(R"({"name": "A", "rotation": [0, "z", 0]})"), {"object 'A', field 'rotation'"}},
       {"scale too short", objects(R"({"name": "A", "scale": [2]})"), {"object 'A', field 'scale'"}},
+      {"nested too deep", nested(257), {"object 'L/L/L/L", "objects nest more than 256 levels deep"}},
       {"children not a list", objects(R"({"name": "A", "children": {}})"), {"object 'A'", "\"children\" must be a list"}},
       // components
       {"components not a list", objects(R"({"name": "A", "components": {"type": "Ticker"}})"),
@@ -287,6 +293,15 @@ TEST_F(SceneDataTest, RefusedFilesNameTheFileTheObjectAndTheField) {
     ASSERT_FALSE(message.empty()) << "accepted";
     for (const std::string& part : c.parts) EXPECT_NE(message.find(part), std::string::npos) << message;
   }
+}
+
+TEST_F(SceneDataTest, DeepTreesReadUpToTheLimit) {
+  std::string tree = R"({"name": "Leaf", "id": "leaf"})";
+  for (int i = 1; i < 256; ++i) tree = R"({"name": "L", "children": [)" + tree + "]}";
+  data.Write("scenes/Deep.json", R"({"objects": [)" + tree +
+                                     R"(, {"name": "Top", "components": [{"type": "FieldKinds", "fields": {"other": "leaf"}}]}]})");
+  game->OpenScene("Deep");
+  EXPECT_EQ(Get<FieldKinds>("Top").other->name(), "Leaf");
 }
 
 TEST_F(SceneDataTest, RefusedSceneLeavesTheOpenSceneRunning) {
