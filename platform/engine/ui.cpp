@@ -31,7 +31,7 @@ Vec2 Canvas::CanvasToScreen(Vec2 canvas) const {
 
 namespace {
 
-// Whether a call's argument from data is what the method takes.
+// Whether a call's argument is what the method takes.
 bool ArgFits(ArgKind kind, const Json& arg) {
   switch (kind) {
     case ArgKind::None: return arg.is_null();
