@@ -468,6 +468,7 @@ std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& name) 
 void Engine::AdvanceSceneLoads() {
   if (loads_.empty()) return;
   PendingLoad& load = loads_.front();
+  if (load.requestedFrame == clock_.frame) return;  // asked for during this frame: the next one loads it
   if (!load.built) {
     try {
       load.built = BuildScene(load.name);
@@ -490,6 +491,8 @@ void Engine::AdvanceSceneLoads() {
 // ---- focus, logging --------------------------------------------------------------------------------
 
 void Engine::SetFocus(bool hasFocus) {
+  // A press cannot outlive the focus: the player let go somewhere we could not see.
+  if (!hasFocus) PointerUp(pointerEvents_.empty() ? pointer_ : pointerEvents_.back().screen);
   const std::size_t count = live_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = live_[i];

@@ -140,6 +140,8 @@ class Engine {
       callback();
     } catch (const std::exception& e) {
       ReportCallbackError(component, step, e.what());
+    } catch (...) {
+      ReportCallbackError(component, step, "an unknown error");
     }
   }
   void ReportCallbackError(const Component& component, std::string_view step, std::string_view what);

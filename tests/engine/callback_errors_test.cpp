@@ -48,6 +48,8 @@ class Faulty : public Component {
       (void)At(list, 3);
     } else if (how == "negative index") {
       (void)At(list, -1);
+    } else if (how == "not an exception") {
+      throw 7;
     } else {
       (void)list.at(5);
     }
@@ -129,6 +131,14 @@ TEST_F(CallbackErrorsTest, OtherStandardErrorsAreCaughtTheSameWay) {
   const std::string suffix = Where("Broken", "Faulty", "Update");
   EXPECT_EQ(Errors()[0].substr(Errors()[0].size() - suffix.size()), suffix) << Errors()[0];
   EXPECT_EQ(Journal(), (Lines{"Broken:Awake", "Broken:Start", "Broken:Update", "Broken:Update"}));
+}
+
+TEST_F(CallbackErrorsTest, SomethingThrownThatIsNoErrorIsCaughtToo) {
+  OpenWorld(R"({"name": "Broken", "components": [
+    {"type": "Faulty", "fields": {"failIn": "Update", "how": "not an exception"}}, {"type": "Witness"}]})");
+  Frames(1);
+  EXPECT_EQ(Errors(), (Lines{"an unknown error" + Where("Broken", "Faulty", "Update")}));
+  EXPECT_EQ(Journal(), (Lines{"Broken:Awake", "Broken:Start", "Broken:Update"}));
 }
 
 TEST_F(CallbackErrorsTest, EveryStepIsNamedInTheLog) {

@@ -148,6 +148,19 @@ TEST_F(InputTest, PressOnAnObjectMovedUnderTheFingerFindsItWhereItIsNow) {
 
 // ---- the main camera --------------------------------------------------------------------------
 
+// Leaving the app mid-drag: the press ends where the finger was last seen, and the next press works.
+TEST_F(InputTest, LosingFocusWhileHeldReleasesThePress) {
+  OpenPieces(Piece("A", -2, 0) + ", " + Piece("B", 2, 0));
+  Press({-2, 0});
+  MoveTo({0, 3});
+  game->SetFocus(false);
+  Frames(1);
+  game->SetFocus(true);
+  Press({2, 0});
+  Release({2, 0});
+  EXPECT_EQ(Journal(), (Lines{"A:down", "A:drag", "A:up", "B:down", "B:up"}));
+}
+
 class CameraTest : public testing::WorldFixture {
  protected:
   Camera& main() {

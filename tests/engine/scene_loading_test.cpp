@@ -36,6 +36,22 @@ class HeldLoader : public Component {
 };
 MARBLE_COMPONENT(HeldLoader)
 
+// Switches scenes from game code, in its first per-frame step: "load" with LoadScene, "open"
+// with OpenScene, which only front ends may call between frames.
+class Switcher : public Component {
+ public:
+  static void Reflect(Reflector<Switcher>& r) { r.field("how", &Switcher::how); }
+  std::string how = "load";
+  void Update() override {
+    if (asked) return;
+    asked = true;
+    if (how == "load") Engine::Current().LoadScene("Next");
+    else Engine::Current().OpenScene("Next");
+  }
+  bool asked = false;
+};
+MARBLE_COMPONENT(Switcher)
+
 std::string Marked(const std::string& name) {
   return R"({"objects": [{"name": ")" + name + R"(", "components": [{"type": "SceneMark"}]}]})";
 }
@@ -185,6 +201,25 @@ TEST_F(SceneLoadingTest, QuittingWithALoadHeldBackWakesNothingOfIt) {
   StopGame();
   EXPECT_FALSE(operation->isDone());
   EXPECT_EQ(Journal(), (Lines{"One:Start", "One:OnDestroy"}));
+}
+
+TEST_F(SceneLoadingTest, LoadAskedForDuringAFrameHappensInTheNextOne) {
+  data.Write("scenes/Switch.json", R"({"objects": [{"name": "S", "components": [{"type": "Switcher"}]}]})");
+  game->OpenScene("Switch");
+  Frames(1);  // Start, then the Update that asks
+  EXPECT_EQ(active(), "Switch");
+  Frames(1);
+  EXPECT_EQ(active(), "Next");
+}
+
+TEST_F(SceneLoadingTest, OpenSceneInsideAFrameIsRefused) {
+  data.Write("scenes/Switch.json",
+             R"({"objects": [{"name": "S", "components": [{"type": "Switcher", "fields": {"how": "open"}}]}]})");
+  game->OpenScene("Switch");
+  Frames(2);
+  EXPECT_EQ(active(), "Switch");
+  EXPECT_TRUE(log.Contains("OpenScene('Next') cannot run inside a frame; use LoadScene [object 'S', component "
+                           "'Switcher', step 'Update']"));
 }
 
 }  // namespace
