@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -87,12 +88,18 @@ class BenchData {
   std::filesystem::path path_;
 };
 
-void BM_FrameWithLevelSizedScene(benchmark::State& state) {
-  BenchData data;
+// An engine on the bench data, with a network switch instead of the host's.
+std::unique_ptr<engine::Engine> BenchEngine(const BenchData& data) {
   engine::EngineConfig config;
   config.gameData = data.path();
   config.network = std::make_unique<engine::SwitchableNetwork>();
-  engine::Engine game(std::move(config));
+  return std::make_unique<engine::Engine>(std::move(config));
+}
+
+void BM_FrameWithLevelSizedScene(benchmark::State& state) {
+  BenchData data;
+  auto engine = BenchEngine(data);
+  engine::Engine& game = *engine;
   game.OpenScene("Bench");
   for (int i = 0; i < 120; ++i) game.RunFrame(1.0 / 60);  // past every first frame and warm-up
 
@@ -109,13 +116,11 @@ BENCHMARK(BM_FrameWithLevelSizedScene);
 
 void BM_OpenScene(benchmark::State& state) {
   BenchData data;
-  engine::EngineConfig config;
-  config.gameData = data.path();
-  config.network = std::make_unique<engine::SwitchableNetwork>();
-  engine::Engine game(std::move(config));
+  auto engine = BenchEngine(data);
+  engine::Engine& game = *engine;
   for (auto _ : state) {
     game.OpenScene("Bench");
-    game.RunFrame(1.0 / 60);  // the replaced scene is torn down at the end of a frame
+    game.RunFrame(1.0 / 60);
   }
 }
 BENCHMARK(BM_OpenScene)->Unit(benchmark::kMillisecond);

@@ -59,7 +59,7 @@ class Builder {
   std::vector<std::unique_ptr<GameObject>> Build(const Json& objects) {
     if (!objects.is_array()) ctx_.Fail("\"objects\" must be a list of objects");
     std::vector<std::unique_ptr<GameObject>> roots;
-    for (const Json& spec : objects) roots.push_back(BuildObject(spec, nullptr, ""));
+    for (const Json& node : objects) roots.push_back(BuildObject(node, nullptr, ""));
     // Field values come second, once every object of the file exists and can be referred to.
     for (const PendingFields& p : pending_) {
       ctx_.SetObject(p.objectPath);
@@ -70,51 +70,51 @@ class Builder {
   }
 
  private:
-  std::unique_ptr<GameObject> BuildObject(const Json& spec, GameObject* parent, const std::string& parentPath) {
+  std::unique_ptr<GameObject> BuildObject(const Json& node, GameObject* parent, const std::string& parentPath) {
     ctx_.SetComponent("");
-    if (!spec.is_object()) {
+    if (!node.is_object()) {
       ctx_.SetObject(parentPath.empty() ? "(top level)" : parentPath);
-      ctx_.Fail("expected an object description, found " + spec.dump());
+      ctx_.Fail("expected an object description, found " + node.dump());
     }
-    if (!spec.contains("name") || !spec["name"].is_string()) {
+    if (!node.contains("name") || !node["name"].is_string()) {
       ctx_.SetObject(parentPath.empty() ? "(top level)" : parentPath + "/?");
       ctx_.Fail("every object needs a \"name\" as text");
     }
-    const std::string name = spec["name"].get<std::string>();
+    const std::string name = node["name"].get<std::string>();
     const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     ctx_.SetObject(path);
     if (++depth_ > kMaxDepth) ctx_.Fail("objects nest more than " + std::to_string(kMaxDepth) + " levels deep");
-    for (const auto& [key, value] : spec.items())
+    for (const auto& [key, value] : node.items())
       if (!kObjectKeys.contains(key)) ctx_.Fail("unknown key \"" + key + "\" in an object description");
 
     auto object = GameObject::CreateDetached(name);
     GameObject& o = *object;
-    if (spec.contains("tag")) {
+    if (node.contains("tag")) {
       LoadContext::FieldScope scope(ctx_, "tag");
       std::string tag;
-      FieldCodec<std::string>::Read(tag, spec["tag"], ctx_);
+      FieldCodec<std::string>::Read(tag, node["tag"], ctx_);
       o.set_tag(tag);
     }
-    if (spec.contains("active")) {
+    if (node.contains("active")) {
       LoadContext::FieldScope scope(ctx_, "active");
       bool active = true;
-      FieldCodec<bool>::Read(active, spec["active"], ctx_);
+      FieldCodec<bool>::Read(active, node["active"], ctx_);
       o.SetActive(active);
     }
-    ReadTransform(spec, o.transform());
-    if (spec.contains("id")) {
+    ReadTransform(node, o.transform());
+    if (node.contains("id")) {
       LoadContext::FieldScope scope(ctx_, "id");
       std::string id;
-      FieldCodec<std::string>::Read(id, spec["id"], ctx_);
+      FieldCodec<std::string>::Read(id, node["id"], ctx_);
       if (!ids_.emplace(id, &o).second) ctx_.Fail("the id '" + id + "' is used twice in this file");
     }
-    if (spec.contains("components")) {
-      const Json& list = spec["components"];
+    if (node.contains("components")) {
+      const Json& list = node["components"];
       if (!list.is_array()) ctx_.Fail("\"components\" must be a list");
       for (const Json& c : list) AddComponent(o, c, path);
     }
-    if (spec.contains("children")) {
-      const Json& list = spec["children"];
+    if (node.contains("children")) {
+      const Json& list = node["children"];
       if (!list.is_array()) ctx_.Fail("\"children\" must be a list");
       for (const Json& child : list) {
         o.AttachChild(BuildObject(child, &o, path));
@@ -126,16 +126,16 @@ class Builder {
     return object;
   }
 
-  void ReadTransform(const Json& spec, Transform& t) {
-    if (spec.contains("position")) {
+  void ReadTransform(const Json& node, Transform& t) {
+    if (node.contains("position")) {
       LoadContext::FieldScope scope(ctx_, "position");
       Vec3 p;
-      ReadVector(spec["position"], p);
+      ReadVector(node["position"], p);
       t.SetLocalPosition(p);
     }
-    if (spec.contains("rotation")) {
+    if (node.contains("rotation")) {
       LoadContext::FieldScope scope(ctx_, "rotation");
-      const Json& r = spec["rotation"];
+      const Json& r = node["rotation"];
       if (r.is_number()) {
         t.SetLocalEulerAngles({0, 0, r.get<float>()});
       } else {
@@ -144,9 +144,9 @@ class Builder {
         t.SetLocalEulerAngles(e);
       }
     }
-    if (spec.contains("scale")) {
+    if (node.contains("scale")) {
       LoadContext::FieldScope scope(ctx_, "scale");
-      const Json& s = spec["scale"];
+      const Json& s = node["scale"];
       if (s.is_number()) {
         const float k = s.get<float>();
         t.SetLocalScale({k, k, 1});
@@ -169,25 +169,25 @@ class Builder {
     }
   }
 
-  void AddComponent(GameObject& o, const Json& spec, const std::string& path) {
-    if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string())
-      ctx_.Fail("every component needs a \"type\" as text, found " + spec.dump());
-    const std::string typeName = spec["type"].get<std::string>();
+  void AddComponent(GameObject& o, const Json& node, const std::string& path) {
+    if (!node.is_object() || !node.contains("type") || !node["type"].is_string())
+      ctx_.Fail("every component needs a \"type\" as text, found " + node.dump());
+    const std::string typeName = node["type"].get<std::string>();
     ctx_.SetComponent(typeName);
-    for (const auto& [key, value] : spec.items())
+    for (const auto& [key, value] : node.items())
       if (!kComponentKeys.contains(key)) ctx_.Fail("unknown key \"" + key + "\" in a component description");
     const TypeInfo* type = TypeInfo::FindComponent(typeName);
     if (!type) ctx_.Fail("unknown component type '" + typeName + "'");
     Component& c = o.AddComponent(type->Create(), *type);
-    if (spec.contains("enabled")) {
+    if (node.contains("enabled")) {
       LoadContext::FieldScope scope(ctx_, "enabled");
       bool enabled = true;
-      FieldCodec<bool>::Read(enabled, spec["enabled"], ctx_);
+      FieldCodec<bool>::Read(enabled, node["enabled"], ctx_);
       c.set_enabled(enabled);
     }
-    if (spec.contains("fields")) {
-      if (!spec["fields"].is_object()) ctx_.Fail("\"fields\" must be an object of name → value");
-      pending_.push_back({&c, type, &spec["fields"], path});
+    if (node.contains("fields")) {
+      if (!node["fields"].is_object()) ctx_.Fail("\"fields\" must be an object of name → value");
+      pending_.push_back({&c, type, &node["fields"], path});
     }
     ctx_.SetComponent("");
   }
