@@ -17,8 +17,9 @@ Vec2 Center(const Collider2D& c) {
 }
 }  // namespace
 
-bool Collider2D::Touches(const Collider2D& other) const {
-  const Shape a = WorldShape(), b = other.WorldShape();
+bool Collider2D::Touches(const Collider2D& other) const { return ShapesTouch(WorldShape(), other.WorldShape()); }
+
+bool Collider2D::ShapesTouch(const Shape& a, const Shape& b) {
   if (a.circle && b.circle) return Distance(a.center, b.center) <= a.radius + b.radius;
   if (!a.circle && !b.circle)
     return std::fabs(a.center.x - b.center.x) <= a.halfSize.x + b.halfSize.x &&

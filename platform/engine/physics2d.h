@@ -24,6 +24,7 @@ class Collider2D : public Component {
     float radius = 0;
   };
   virtual Shape WorldShape() const = 0;
+  static bool ShapesTouch(const Shape& a, const Shape& b);
 
  protected:
   void OnEnterWorld(Engine& engine) override;
@@ -44,6 +45,15 @@ class CircleCollider2D : public Collider2D {
   float radius = 0.5f;
   bool OverlapPoint(Vec2 world) const override;
   Shape WorldShape() const override;
+};
+
+class Rigidbody2D;
+
+// A shape taking part in one physics step, with its body and its world placement worked out once.
+struct ContactCandidate {
+  Collider2D* collider;
+  const Rigidbody2D* body;
+  Collider2D::Shape shape;
 };
 
 // Marks an object (and its children's shapes) as a moving body whose contacts are reported.

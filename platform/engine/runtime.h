@@ -16,6 +16,7 @@
 #include "platform/engine/async_operation.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/physics2d.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/trace.h"
@@ -241,7 +242,7 @@ class Engine {
   bool inFrame_ = false;  // RunFrame is running
 
   std::vector<std::pair<ObjectId, ObjectId>> touching_, touchingNext_;  // contact pairs, sorted
-  std::vector<Collider2D*> contactScratch_;
+  std::vector<ContactCandidate> contactScratch_;
 
   std::vector<LogSink*> logSinks_;
   TraceSink* trace_ = nullptr;

@@ -147,21 +147,20 @@ bool PairLess(const std::pair<ObjectId, ObjectId>& a, const std::pair<ObjectId, 
 }  // namespace
 
 void Engine::DetectContacts() {
+  // Bodies and world shapes once per shape, not once per pair.
   contactScratch_.clear();
   for (Collider2D* c : colliders_)
-    if (c->isActiveAndEnabled()) contactScratch_.push_back(c);
+    if (c->isActiveAndEnabled()) contactScratch_.push_back({c, BodyOf(c->gameObject()), c->WorldShape()});
   touchingNext_.clear();
   for (std::size_t i = 0; i < contactScratch_.size(); ++i) {
     for (std::size_t j = i + 1; j < contactScratch_.size(); ++j) {
-      Collider2D* a = contactScratch_[i];
-      Collider2D* b = contactScratch_[j];
-      if (&a->gameObject() == &b->gameObject()) continue;
+      const ContactCandidate& a = contactScratch_[i];
+      const ContactCandidate& b = contactScratch_[j];
+      if (&a.collider->gameObject() == &b.collider->gameObject()) continue;
       // Shapes without a body never meet; the shapes of one body never meet each other.
-      const Rigidbody2D* bodyA = BodyOf(a->gameObject());
-      const Rigidbody2D* bodyB = BodyOf(b->gameObject());
-      if (bodyA == bodyB) continue;
-      if (!a->Touches(*b)) continue;
-      ObjectId x = a->id(), y = b->id();
+      if (a.body == b.body) continue;
+      if (!Collider2D::ShapesTouch(a.shape, b.shape)) continue;
+      ObjectId x = a.collider->id(), y = b.collider->id();
       if (IdLess(y, x)) std::swap(x, y);
       touchingNext_.emplace_back(x, y);
     }
