@@ -78,12 +78,6 @@ std::string Where(const std::string& object, const std::string& component, const
 
 class CallbackErrorsTest : public testing::WorldFixture {
  protected:
-  std::vector<std::string> Errors() const {
-    std::vector<std::string> errors;
-    for (const auto& line : log.lines)
-      if (line.level == LogLevel::Error) errors.push_back(line.text);
-    return errors;
-  }
   void Step(int count = 1) {
     for (int i = 0; i < count; ++i) game->RunFrame(0.02);
   }
@@ -166,12 +160,12 @@ TEST_F(CallbackErrorsTest, EveryStepIsNamedInTheLog) {
        }},
       {"OnTriggerEnter2D", Where("Broken", "Faulty", "OnTriggerEnter2D"),
        [this] {
-         Object("Zone").SetActive(true);
+         ObjectAt("Zone").SetActive(true);
          Step();
        }},
       {"OnCollisionEnter2D", Where("Broken", "Faulty", "OnCollisionEnter2D"),
        [this] {
-         Object("Post").SetActive(true);
+         ObjectAt("Post").SetActive(true);
          Step();
        }},
       {"Boom", Where("Canvas/Play", "Button", "onClick"),

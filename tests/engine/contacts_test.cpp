@@ -29,7 +29,7 @@ class ContactsTest : public testing::WorldFixture {
     for (int i = 0; i < count; ++i) game->RunFrame(0.02);
   }
 
-  void MoveBall(float x, float y = 0) { Object("Ball").transform().SetPosition({x, y, 0}); }
+  void MoveBall(float x, float y = 0) { ObjectAt("Ball").transform().SetPosition({x, y, 0}); }
 
   // A ball that starts well away from a wall at the origin.
   void OpenBallAndWall(const std::string& ballParts, const std::string& wallParts,
@@ -97,7 +97,7 @@ TEST_F(ContactsTest, WithoutABodyOnEitherSideThereIsNoContact) {
   MoveBall(0);
   Step(5);
   EXPECT_TRUE(Journal().empty());
-  Object("Ball").AddComponent<Rigidbody2D>();  // the overlap becomes a contact once one side is a body
+  ObjectAt("Ball").AddComponent<Rigidbody2D>();  // the overlap becomes a contact once one side is a body
   Step();
   std::vector<std::string> seen = Journal();
   std::sort(seen.begin(), seen.end());
@@ -109,7 +109,7 @@ TEST_F(ContactsTest, BodyOnAParentCountsForItsChildsCollider) {
       {"name": "Ball", "tag": "Ball", "components": [{"type": "CircleCollider2D"}, {"type": "ContactProbe"}]}]},
     {"name": "Wall", "tag": "Wall", "components": [{"type": "BoxCollider2D"}, {"type": "ContactProbe"}]})");
   Step();
-  Object("Cart").transform().SetPosition({0, 0, 0});
+  ObjectAt("Cart").transform().SetPosition({0, 0, 0});
   Step();
   std::vector<std::string> seen = Journal();
   std::sort(seen.begin(), seen.end());
@@ -127,14 +127,14 @@ TEST_F(ContactsTest, ShapesOfOneBodyNeverTouchEachOther) {
     {"name": "Wall", "tag": "Wall", "position": [5, 0, 0], "components": [{"type": "BoxCollider2D"}, {"type": "ContactProbe"}]})");
   Step(3);
   EXPECT_TRUE(Journal().empty()) << "the cart's own shapes overlap from the start";
-  Object("Wall").transform().SetPosition({-3.2f, 0, 0});  // on the front wheel only
+  ObjectAt("Wall").transform().SetPosition({-3.2f, 0, 0});  // on the front wheel only
   Step();
   std::vector<std::string> seen = Journal();
   std::sort(seen.begin(), seen.end());
   EXPECT_EQ(seen, (Lines{"Front:collision:Wall", "Wall:collision:Wheel"}));
   // A body of its own inside the cart makes its shapes another body's.
   Journal().clear();
-  Object("Cart/Back/Hub").AddComponent<Rigidbody2D>();
+  ObjectAt("Cart/Back/Hub").AddComponent<Rigidbody2D>();
   Step();
   seen = Journal();
   std::sort(seen.begin(), seen.end());
@@ -185,9 +185,9 @@ TEST_F(ContactsTest, InactiveObjectsAndDisabledCollidersDoNotTouch) {
   Step();
   EXPECT_EQ(Journal().size(), 2u);
 
-  Object("Wall").SetActive(false);
+  ObjectAt("Wall").SetActive(false);
   Step();
-  Object("Wall").SetActive(true);
+  ObjectAt("Wall").SetActive(true);
   Step();
   EXPECT_EQ(Journal().size(), 4u) << "a shape back from being hidden starts touching anew";
 }
@@ -225,7 +225,7 @@ TEST_F(ContactsTest, ShapesTouchAtTheirEdgesAndFollowScale) {
     SCOPED_TRACE(c.what);
     Journal().clear();
     OpenBallAndWall(kBody, "", c.ballShape, c.wallShape);
-    Object("Ball").transform().SetLocalScale(c.ballScale);
+    ObjectAt("Ball").transform().SetLocalScale(c.ballScale);
     MoveBall(c.x);
     Step();
     EXPECT_EQ(Journal().size(), c.touches ? 2u : 0u);

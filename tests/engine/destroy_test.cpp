@@ -46,7 +46,7 @@ class EngineDestroyTest : public EngineFixture {
 TEST_F(EngineDestroyTest, DestructionTakesEffectAtTheEndOfTheFrameWithTheChildren) {
   Ref<GameObject> crate = &ObjectAt("Crate");
   Ref<Transform> lidTransform = &ObjectAt("Crate/Lid").transform();
-  Ref<StepProbe> lidProbe = &Get("Crate/Lid");
+  Ref<StepProbe> lidProbe = &Probe("Crate/Lid");
   bool stillThereLater = false;
   When("Late", "Update", [&](StepProbe&) { stillThereLater = crate && lidProbe && crate->activeInHierarchy(); });
   const std::size_t before = ObjectRegistry::LiveCount();
@@ -70,7 +70,7 @@ TEST_F(EngineDestroyTest, DestructionTakesEffectAtTheEndOfTheFrameWithTheChildre
 
 TEST_F(EngineDestroyTest, DestroyingAComponentLeavesItsObject) {
   GameObject& crate = ObjectAt("Crate");
-  Ref<StepProbe> probe = &Get("Crate");
+  Ref<StepProbe> probe = &Probe("Crate");
   Destroy(*probe);
   Frames(1);
   EXPECT_FALSE(probe);
@@ -86,8 +86,8 @@ TEST_F(EngineDestroyTest, EveryPartIsTornDownOnceWhateverIsListedTwice) {
       {"object twice", [this] { Destroy(ObjectAt("Crate")); Destroy(ObjectAt("Crate")); }},
       {"child then parent", [this] { Destroy(ObjectAt("Crate/Lid")); Destroy(ObjectAt("Crate")); }},
       {"parent then child", [this] { Destroy(ObjectAt("Crate")); Destroy(ObjectAt("Crate/Lid")); }},
-      {"component then object", [this] { Destroy(Get("Crate")); Destroy(ObjectAt("Crate")); }},
-      {"object then component", [this] { Destroy(ObjectAt("Crate")); Destroy(Get("Crate/Lid")); }},
+      {"component then object", [this] { Destroy(Probe("Crate")); Destroy(ObjectAt("Crate")); }},
+      {"object then component", [this] { Destroy(ObjectAt("Crate")); Destroy(Probe("Crate/Lid")); }},
   };
   for (const auto& [what, act] : orders) {
     SCOPED_TRACE(what);
@@ -155,11 +155,11 @@ TEST_F(EngineDestroyTest, ReferencesCompareByWhatTheyReach) {
   Ref<GameObject> again = &ObjectAt("Crate");
   Ref<GameObject> lid = &ObjectAt("Crate/Lid");
   Ref<GameObject> never;
-  Ref<Component> asBase = Ref<StepProbe>(&Get("Crate"));
+  Ref<Component> asBase = Ref<StepProbe>(&Probe("Crate"));
   EXPECT_TRUE(crate == again);
   EXPECT_FALSE(crate == lid);
   EXPECT_TRUE(never == nullptr);
-  EXPECT_EQ(asBase.get(), &Get("Crate"));
+  EXPECT_EQ(asBase.get(), &Probe("Crate"));
 
   Destroy(ObjectAt("Crate"));
   Frames(1);

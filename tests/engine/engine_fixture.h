@@ -94,28 +94,13 @@ class EngineFixture : public marble::testing::GameFixture {
            "}";
   }
 
-  void WriteScene(const std::string& name, const std::string& objects) {
-    data.Write("scenes/" + name + ".json", R"({"objects": )" + objects + "}");
-  }
-
   // Writes a scene of the given objects (a JSON list) and opens it.
   Scene& Open(const std::string& objects, const std::string& name = "Test") {
     WriteScene(name, objects);
     return game->OpenScene(name);
   }
 
-  GameObject& ObjectAt(const std::string& path) {
-    GameObject* found = game->FindByPath(path, true);
-    if (!found) throw std::runtime_error("the test scene has no object at '" + path + "'");
-    return *found;
-  }
-
-  template <class T = StepProbe>
-  T& Get(const std::string& path) {
-    T* found = ObjectAt(path).GetComponent<T>();
-    if (!found) throw std::runtime_error("the object at '" + path + "' has no such component");
-    return *found;
-  }
+  StepProbe& Probe(const std::string& path) { return Get<StepProbe>(path); }
 
   void When(const std::string& who, const std::string& step, StepHook hook) {
     StepHooks()[{who, step}] = std::move(hook);
@@ -150,13 +135,6 @@ class EngineFixture : public marble::testing::GameFixture {
   }
 
   static void ClearSteps() { StepLog().clear(); }
-
-  std::vector<std::string> Errors() const {
-    std::vector<std::string> out;
-    for (const auto& line : log.lines)
-      if (line.level == LogLevel::Error) out.push_back(line.text);
-    return out;
-  }
 };
 
 }  // namespace marble::enginetest

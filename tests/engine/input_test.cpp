@@ -131,7 +131,7 @@ TEST_F(InputTest, SecondPressWhileHeldIsIgnored) {
 TEST_F(InputTest, PressedObjectThatTurnsInactiveGetsNoFurtherSteps) {
   OpenPieces(Piece("A", 0, 0));
   Press({0, 0});
-  Object("A").SetActive(false);
+  ObjectAt("A").SetActive(false);
   Frames(2);
   Release({0, 0});
   EXPECT_EQ(Journal(), (Lines{"A:down"}));
@@ -139,7 +139,7 @@ TEST_F(InputTest, PressedObjectThatTurnsInactiveGetsNoFurtherSteps) {
 
 TEST_F(InputTest, PressOnAnObjectMovedUnderTheFingerFindsItWhereItIsNow) {
   OpenPieces(Piece("A", 0, 0));
-  Object("A").transform().SetPosition({3, 3, 0});
+  ObjectAt("A").transform().SetPosition({3, 3, 0});
   Press({0, 0});
   Release({0, 0});
   Press({3, 3});
@@ -219,7 +219,7 @@ TEST_F(CameraTest, MainCameraIsTheFirstActiveOneTaggedMainCamera) {
     {"name": "First", "tag": "MainCamera", "components": [{"type": "Camera"}]},
     {"name": "Second", "tag": "MainCamera", "components": [{"type": "Camera"}]})");
   EXPECT_EQ(&main(), &Get<Camera>("First"));
-  Object("First").SetActive(false);
+  ObjectAt("First").SetActive(false);
   EXPECT_EQ(&main(), &Get<Camera>("Second"));
   Get<Camera>("Second").set_enabled(false);
   EXPECT_EQ(Camera::main(), nullptr) << "an untagged camera is never the main one";

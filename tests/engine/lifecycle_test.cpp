@@ -50,7 +50,7 @@ TEST_F(EngineLifecycleTest, ComponentsArrivingDuringAFrameStartAtTheBeginningOfT
        [this] { game->Instantiate(game->assets().Load<Prefab>("templates/newcomer")->root()); },
        {"Awake", "OnEnable"}},
       {"activated", "Sleeper", [this] { ObjectAt("Sleeper").SetActive(true); }, {"Awake", "OnEnable"}},
-      {"enabled", "Off", [this] { Get("Off").set_enabled(true); }, {"OnEnable"}},
+      {"enabled", "Off", [this] { Probe("Off").set_enabled(true); }, {"OnEnable"}},
       {"added", "Bare", [this] { ObjectAt("Bare").AddComponent<StepProbe>(); }, {"Awake", "OnEnable"}},
   };
   for (const Arrival& arrival : arrivals) {
@@ -102,7 +102,7 @@ TEST_F(EngineLifecycleTest, InactiveObjectsWakeAtTheirFirstActivationOnly) {
 
 TEST_F(EngineLifecycleTest, DisabledComponentOnAnActiveObjectAwakesButGetsNothingElseUntilEnabled) {
   Open(R"([{"name": "Off", "components": [{"type": "StepProbe", "enabled": false}]}])");
-  StepProbe& off = Get("Off");
+  StepProbe& off = Probe("Off");
   game->SetFocus(false);
   game->SetPause(true);
   Frames(3);
@@ -133,7 +133,7 @@ TEST_F(EngineLifecycleTest, EnablingOnAHiddenObjectWaitsForItsActivation) {
     Open(std::string(R"([{"name": "Hidden", "active": false, "components": [{"type": "StepProbe", "enabled": )") +
          (c.enabledInData ? "true" : "false") + "}]}]");
     ClearSteps();
-    Get("Hidden").set_enabled(c.enabledWhileHidden);
+    Probe("Hidden").set_enabled(c.enabledWhileHidden);
     EXPECT_EQ(StepsOf("Hidden"), Strings{});
     ObjectAt("Hidden").SetActive(true);
     EXPECT_EQ(StepsOf("Hidden"), c.onShowing);

@@ -154,7 +154,7 @@ TEST_F(ReflectionCalls, WrongArgumentKindIsAnEngineErrorNamingTheMethod) {
 }
 
 TEST_F(ReflectionCalls, ButtonCallsRunMethodsByNameWithTheirArgument) {
-  GameObject& target = Object("Lamp");
+  GameObject& target = ObjectAt("Lamp");
   for (const ButtonCall& call : {ButtonCall{&target, "Lamp", "Toggle", nullptr}, ButtonCall{&target, "Lamp", "Switch", false},
                                  ButtonCall{&target, "Lamp", "Dim", 7}, ButtonCall{&target, "Lamp", "Fade", 2},
                                  ButtonCall{&target, "Lamp", "Fade", 0.25}, ButtonCall{&target, "Lamp", "Label", "hall"}})
@@ -164,7 +164,7 @@ TEST_F(ReflectionCalls, ButtonCallsRunMethodsByNameWithTheirArgument) {
 }
 
 TEST_F(ReflectionCalls, ButtonCallErrorsAreEngineErrors) {
-  GameObject& target = Object("Lamp");
+  GameObject& target = ObjectAt("Lamp");
   struct Case {
     ButtonCall call;
     const char* message;

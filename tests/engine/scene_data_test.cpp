@@ -146,7 +146,7 @@ void ExpectFieldsOfEveryKind(const FieldKinds& k, const GameObject& spot, const 
 
 TEST_F(SceneDataTest, EveryFieldKindReadsFromData) {
   game->OpenScene("Every");
-  ExpectFieldsOfEveryKind(Get<FieldKinds>("Holder"), Object("Holder/Spot"), Object("Partner"));
+  ExpectFieldsOfEveryKind(Get<FieldKinds>("Holder"), ObjectAt("Holder/Spot"), ObjectAt("Partner"));
 }
 
 TEST_F(SceneDataTest, AbsentFieldsKeepTheirDefaults) {
@@ -162,17 +162,17 @@ TEST_F(SceneDataTest, AbsentFieldsKeepTheirDefaults) {
 
 TEST_F(SceneDataTest, ObjectKeysSetTagActivityEnablingAndTransform) {
   game->OpenScene("Every");
-  const GameObject& holder = Object("Holder");
+  const GameObject& holder = ObjectAt("Holder");
   EXPECT_EQ(holder.tag(), "Keeper");
   EXPECT_EQ(holder.transform().localPosition(), (Vec3{1, 2, 0}));
   EXPECT_EQ(holder.transform().localEulerAngles(), (Vec3{0, 0, 30}));
   EXPECT_EQ(holder.transform().localScale(), (Vec3{2, 2, 1}));
-  const GameObject& spot = Object("Holder/Spot");
+  const GameObject& spot = ObjectAt("Holder/Spot");
   EXPECT_EQ(spot.tag(), "Untagged");
   EXPECT_EQ(spot.transform().localPosition(), (Vec3{0, 1, -1}));
   EXPECT_EQ(spot.transform().localEulerAngles(), (Vec3{0, 0, 45}));
   EXPECT_EQ(spot.transform().localScale(), (Vec3{2, 3, 1}));
-  const GameObject& partner = Object("Partner");
+  const GameObject& partner = ObjectAt("Partner");
   EXPECT_FALSE(partner.activeSelf());
   EXPECT_FALSE(partner.GetComponent<FieldKinds>()->enabled());
   EXPECT_TRUE(partner.GetComponent<Ticker>()->enabled());
@@ -180,11 +180,11 @@ TEST_F(SceneDataTest, ObjectKeysSetTagActivityEnablingAndTransform) {
 
 TEST_F(SceneDataTest, CopyOfATreeCarriesEveryKindAndPointsInsideItself) {
   game->OpenScene("Every");
-  GameObject& copy = game->Instantiate(Object("Holder"));
+  GameObject& copy = game->Instantiate(ObjectAt("Holder"));
   const GameObject& copiedSpot = copy.transform().Find("Spot")->gameObject();
-  ASSERT_NE(&copiedSpot, &Object("Holder/Spot"));
+  ASSERT_NE(&copiedSpot, &ObjectAt("Holder/Spot"));
   // References into the copied tree follow the copy; the rest still point at the originals.
-  ExpectFieldsOfEveryKind(*copy.GetComponent<FieldKinds>(), copiedSpot, Object("Partner"));
+  ExpectFieldsOfEveryKind(*copy.GetComponent<FieldKinds>(), copiedSpot, ObjectAt("Partner"));
 }
 
 TEST_F(SceneDataTest, TemplateReadsOnceAndItsReferencesStayInsideIt) {

@@ -184,14 +184,14 @@ TEST_F(UiTest, ButtonsShownLaterKeepTheirPlaceInTheHierarchy) {
     {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
       {"name": "Hud", "active": false, "children": [)" + button("Hint", open) + R"(]},
       {"name": "Popup", "children": [)" + button("Ok", add) + R"(]}]})");
-  Object("Canvas/Hud").SetActive(true);  // shown later, but still drawn under the popup
+  ObjectAt("Canvas/Hud").SetActive(true);  // shown later, but still drawn under the popup
   TapScreen({540, 360});
   EXPECT_EQ(Journal(), (Lines{"Panel:Add(2)"}));
 
   // Hidden the other way round: the popup, later in the hierarchy, shown after the hint.
   Journal().clear();
-  Object("Canvas/Popup").SetActive(false);
-  Object("Canvas/Popup").SetActive(true);
+  ObjectAt("Canvas/Popup").SetActive(false);
+  ObjectAt("Canvas/Popup").SetActive(true);
   TapScreen({540, 360});
   EXPECT_EQ(Journal(), (Lines{"Panel:Add(2)"}));
 
@@ -227,7 +227,7 @@ TEST_F(UiTest, CallsRunInOrderWithEveryArgumentKindAndAFailedOneEndsOnlyItself) 
       {"target": "panel", "component": "Panel", "method": "Scale", "arg": 3},
       {"target": "panel", "component": "Panel", "method": "Say", "arg": "hello"}])",
          R"(, {"name": "Gone", "id": "gone", "components": [{"type": "Panel"}]})");
-  Destroy(Object("Canvas/Gone"));
+  Destroy(ObjectAt("Canvas/Gone"));
   Frames(1);
   TapScreen({540, 360});
   EXPECT_EQ(Journal(), (Lines{"Panel:Open", "Panel:Show(true)", "Panel:Scale(1.500000)", "Panel:Scale(3.000000)",
@@ -280,7 +280,7 @@ TEST_F(UiTest, BadBindingsAreRefusedAtLoadNamingTheFileObjectAndField) {
   StartGame();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    WriteScene("World", UiScene(R"(, "onClick": )" + c.onClick));
+    WriteScene("World", "[" + UiScene(R"(, "onClick": )" + c.onClick) + "]");
     try {
       game->OpenScene("World");
       ADD_FAILURE() << "accepted";
@@ -339,7 +339,7 @@ TEST_F(UiTest, ButtonSizeFollowsItsOwnScaleWithinTheCanvas) {
   TapScreen({540, 360 + 60});
   EXPECT_EQ(Journal(), (Lines{"Panel:Add(2)", "Floor:down", "Floor:up"}));
   Journal().clear();
-  Object("Canvas").transform().SetLocalScale({0.5f, 0.5f, 1});  // a scaled canvas does not shrink its units
+  ObjectAt("Canvas").transform().SetLocalScale({0.5f, 0.5f, 1});  // a scaled canvas does not shrink its units
   TapScreen({540 + 390, 360});
   EXPECT_EQ(Journal(), (Lines{"Panel:Add(2)"}));
 }

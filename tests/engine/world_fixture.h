@@ -41,26 +41,9 @@ class WorldFixture : public GameFixture {
 
   // Writes scenes/<name>.json with these objects (a JSON list without its brackets) and opens it.
   void OpenWorld(const std::string& objects, const std::string& name = "World") {
-    WriteScene(name, objects);
+    WriteScene(name, "[" + objects + "]");
     if (!game) StartGame();
     game->OpenScene(name);
-  }
-
-  void WriteScene(const std::string& name, const std::string& objects) {
-    data.Write("scenes/" + name + ".json", R"({"objects": [)" + objects + "]}");
-  }
-
-  engine::GameObject& Object(const std::string& path) const {
-    engine::GameObject* found = game->FindByPath(path, true);
-    if (!found) throw std::runtime_error("no object at '" + path + "'");
-    return *found;
-  }
-
-  template <class T>
-  T& Get(const std::string& path) const {
-    T* found = Object(path).GetComponent<T>();
-    if (!found) throw std::runtime_error("no " + engine::ShortTypeName(typeid(T)) + " on '" + path + "'");
-    return *found;
   }
 
   // Screen pixels of a world point, through the main camera.

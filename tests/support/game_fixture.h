@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,32 @@ class GameFixture : public ::testing::Test {
 
   void Frames(int count) {
     for (int i = 0; i < count; ++i) game->RunFrame(1.0 / 60);
+  }
+
+  // Writes scenes/<name>.json with these objects (a JSON list).
+  void WriteScene(const std::string& name, const std::string& objects) {
+    data.Write("scenes/" + name + ".json", R"({"objects": )" + objects + "}");
+  }
+
+  engine::GameObject& ObjectAt(const std::string& path) const {
+    engine::GameObject* found = game->FindByPath(path, true);
+    if (!found) throw std::runtime_error("no object at '" + path + "'");
+    return *found;
+  }
+
+  template <class T>
+  T& Get(const std::string& path) const {
+    T* found = ObjectAt(path).GetComponent<T>();
+    if (!found) throw std::runtime_error("no " + engine::ShortTypeName(typeid(T)) + " on '" + path + "'");
+    return *found;
+  }
+
+  // The error lines logged so far.
+  std::vector<std::string> Errors() const {
+    std::vector<std::string> errors;
+    for (const LogCapture::Line& line : log.lines)
+      if (line.level == engine::LogLevel::Error) errors.push_back(line.text);
+    return errors;
   }
 
   TempDir data;    // game data
