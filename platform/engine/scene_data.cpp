@@ -59,7 +59,7 @@ class Builder {
   std::vector<std::unique_ptr<GameObject>> Build(const Json& objects) {
     if (!objects.is_array()) ctx_.Fail("\"objects\" must be a list of objects");
     std::vector<std::unique_ptr<GameObject>> roots;
-    for (const Json& node : objects) roots.push_back(BuildObject(node, nullptr, ""));
+    for (const Json& node : objects) roots.push_back(BuildObject(node, 1, ""));
     // Field values come second, once every object of the file exists and can be referred to.
     for (const PendingFields& p : pending_) {
       ctx_.SetObject(p.objectPath);
@@ -70,7 +70,7 @@ class Builder {
   }
 
  private:
-  std::unique_ptr<GameObject> BuildObject(const Json& node, GameObject* parent, const std::string& parentPath) {
+  std::unique_ptr<GameObject> BuildObject(const Json& node, int depth, const std::string& parentPath) {
     ctx_.SetComponent("");
     if (!node.is_object()) {
       ctx_.SetObject(parentPath.empty() ? "(top level)" : parentPath);
@@ -83,7 +83,7 @@ class Builder {
     const std::string name = node["name"].get<std::string>();
     const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     ctx_.SetObject(path);
-    if (++depth_ > kMaxDepth) ctx_.Fail("objects nest more than " + std::to_string(kMaxDepth) + " levels deep");
+    if (depth > kMaxDepth) ctx_.Fail("objects nest more than " + std::to_string(kMaxDepth) + " levels deep");
     for (const auto& [key, value] : node.items())
       if (!kObjectKeys.contains(key)) ctx_.Fail("unknown key \"" + key + "\" in an object description");
 
@@ -117,12 +117,10 @@ class Builder {
       const Json& list = node["children"];
       if (!list.is_array()) ctx_.Fail("\"children\" must be a list");
       for (const Json& child : list) {
-        o.AttachChild(BuildObject(child, &o, path));
+        o.AttachChild(BuildObject(child, depth + 1, path));
       }
       ctx_.SetObject(path);
     }
-    (void)parent;
-    --depth_;
     return object;
   }
 
@@ -195,7 +193,6 @@ class Builder {
   LoadContext ctx_;
   std::map<std::string, GameObject*> ids_;
   std::vector<PendingFields> pending_;
-  int depth_ = 0;
 };
 
 }  // namespace

@@ -50,7 +50,7 @@ bool Statement::Step() {
 void Statement::Run() {
   while (Step()) {
   }
-  sqlite3_reset(statement_);
+  Reset();
 }
 
 std::string Statement::ColumnText(int column) const {

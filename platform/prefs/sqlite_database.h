@@ -29,6 +29,8 @@ class Statement {
 
   // Resets the statement and binds the key (parameter 1) for the next run.
   Statement& Bind(std::string_view key);
+  // Ends a run early, releasing what it holds of the database.
+  void Reset() { sqlite3_reset(statement_); }
   Statement& BindInt(int index, std::int64_t value);
   Statement& BindText(int index, std::string_view value);
   bool Step();  // true while a row is available

@@ -31,7 +31,7 @@ std::optional<std::int32_t> SqlitePreferenceStore::GetInt(std::string_view key) 
     if (stored >= std::numeric_limits<std::int32_t>::min() && stored <= std::numeric_limits<std::int32_t>::max())
       value = static_cast<std::int32_t>(stored);
   }
-  select_.Bind(key);  // releases the read
+  select_.Reset();
   return value;
 }
 
@@ -39,14 +39,14 @@ std::optional<std::string> SqlitePreferenceStore::GetString(std::string_view key
   select_.Bind(key);
   std::optional<std::string> value;
   if (select_.Step() && select_.ColumnType(0) == SQLITE_TEXT) value = select_.ColumnText(0);
-  select_.Bind(key);
+  select_.Reset();
   return value;
 }
 
 bool SqlitePreferenceStore::HasKey(std::string_view key) {
   select_.Bind(key);
   const bool found = select_.Step();
-  select_.Bind(key);
+  select_.Reset();
   return found;
 }
 
