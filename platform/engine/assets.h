@@ -68,7 +68,9 @@ class AssetDatabase {
   template <class T>
   std::shared_ptr<const T> LoadUncached(const std::string& name) {
     Guard guard(*this, name);
-    if constexpr (std::is_same_v<T, Prefab>) {
+    if constexpr (requires { T::LoadAsset(*this, name); }) {
+      return T::LoadAsset(*this, name);  // a kind with a file format of its own (sounds)
+    } else if constexpr (std::is_same_v<T, Prefab>) {
       return LoadPrefab(name);
     } else {
       auto record = std::make_shared<T>();

@@ -194,6 +194,23 @@ struct FieldCodec<std::vector<F>> {
   }
 };
 
+// A map from text to values reads from a JSON object.
+template <class F>
+struct FieldCodec<std::map<std::string, F>> {
+  static void Read(std::map<std::string, F>& v, const Json& j, LoadContext& ctx) {
+    if (!j.is_object()) ctx.Fail("expected an object, found " + j.dump());
+    v.clear();
+    for (const auto& [key, value] : j.items()) {
+      LoadContext::FieldScope scope(ctx, key);
+      FieldCodec<F>::Read(v[key], value, ctx);
+    }
+  }
+  static void Copy(std::map<std::string, F>& to, const std::map<std::string, F>& from, const CloneMap& map) {
+    to.clear();
+    for (const auto& [key, value] : from) FieldCodec<F>::Copy(to[key], value, map);
+  }
+};
+
 // References read as the id of an object in the same file ("spawner"), or null. A component
 // reference picks that object's component of the field's type.
 Object* ResolveReference(const std::type_info& target, GameObject& object, bool wantsTransform,

@@ -9,6 +9,8 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/application.h"
@@ -106,6 +108,15 @@ class Engine {
   int screenWidth() const { return screenWidth_; }
   int screenHeight() const { return screenHeight_; }
 
+  // Per-run state of the platform kinds that sit beside the engine (the localization package, ...):
+  // made on first use, gone with the engine, so every run starts fresh.
+  template <class T>
+  T& Service() {
+    std::shared_ptr<void>& slot = services_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+  }
+
   void AddLogSink(LogSink* sink);
   void RemoveLogSink(LogSink* sink);
   void WriteLog(LogLevel level, std::string_view text);
@@ -187,6 +198,8 @@ class Engine {
 
   static Engine* current_;
 
+  // First member, so that it is destroyed last: components use their services while they go.
+  std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
   AppInfo app_;
   AssetDatabase assets_;
   std::unique_ptr<NetworkProbe> network_;

@@ -136,7 +136,24 @@ void Button::Click() {
 void Button::OnEnterWorld(Engine& engine) { engine.buttons().push_back(this); }
 void Button::OnLeaveWorld(Engine& engine) { std::erase(engine.buttons(), this); }
 
+void Image::Reflect(Reflector<Image>& r) {
+  r.field("sprite", &Image::sprite_)
+      .field("size", &Image::size)
+      .field("color", &Image::color)
+      .field("fillAmount", &Image::fillAmount_)
+      .field("sortingOrder", &Image::sortingOrder);
+}
+
+void Image::SetSprite(std::string sprite) {
+  if (sprite == sprite_) return;
+  sprite_ = std::move(sprite);
+  if (Trace::Enabled()) Trace::Emit("sprite", {{"path", gameObject().Path()}, {"sprite", sprite_}});
+}
+
+void Image::set_fillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+
 MARBLE_COMPONENT(Canvas)
 MARBLE_COMPONENT(Button)
+MARBLE_COMPONENT(Image)
 
 }  // namespace marble::engine

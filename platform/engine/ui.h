@@ -8,6 +8,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/engine/reflection.h"
+#include "platform/engine/renderer.h"
 
 namespace marble::engine {
 
@@ -62,6 +63,25 @@ class Button : public Component {
  protected:
   void OnEnterWorld(Engine& engine) override;
   void OnLeaveWorld(Engine& engine) override;
+};
+
+// A picture on the canvas: a sprite in a box, tinted, and filled from the left by `fillAmount`
+// (a progress bar is an image whose fill grows).
+class Image : public Renderer {
+ public:
+  static void Reflect(Reflector<Image>& r);
+
+  Vec2 size{100, 100};
+  Color color;
+
+  const std::string& sprite() const { return sprite_; }
+  void SetSprite(std::string sprite);
+  float fillAmount() const { return fillAmount_; }
+  void set_fillAmount(float amount);  // kept within 0..1
+
+ private:
+  std::string sprite_;
+  float fillAmount_ = 1;
 };
 
 }  // namespace marble::engine
