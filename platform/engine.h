@@ -4,6 +4,7 @@
 // effects, time and platform queries. Game code includes this header and nothing of the engine's
 // front ends.
 
+#include "platform/engine/action.h"
 #include "platform/engine/application.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/async_operation.h"

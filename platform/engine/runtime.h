@@ -87,6 +87,12 @@ class Engine {
         if (auto* typed = dynamic_cast<T*>(c)) return typed;
     return nullptr;
   }
+  // The first live component whose registered type name is `typeName`.
+  Component* FindObjectOfTypeName(std::string_view typeName) const {
+    for (Component* c : live_)
+      if (!c->destroying_ && c->isActiveAndEnabled() && c->type().name() == typeName) return c;
+    return nullptr;
+  }
 
   // ---- input ---------------------------------------------------------------------------------
   // Pointer events in screen pixels, delivered in the next frame's input step.

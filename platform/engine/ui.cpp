@@ -61,6 +61,15 @@ void FieldCodec<ButtonCall>::Read(ButtonCall& v, const Json& j, LoadContext& ctx
     LoadContext::FieldScope scope(ctx, "target");
     FieldCodec<Ref<GameObject>>::Read(v.target, j["target"], ctx);
   }
+  v.arg = j.contains("arg") ? j["arg"] : Json();
+  if (j["component"] == ButtonCall::kObject) {
+    LoadContext::FieldScope scope(ctx, "method");
+    FieldCodec<std::string>::Read(v.component, j["component"], ctx);
+    FieldCodec<std::string>::Read(v.method, j["method"], ctx);
+    if (v.method != "SetActive") ctx.Fail("the only call on a GameObject is SetActive, not '" + v.method + "'");
+    if (!v.arg.is_boolean()) ctx.Fail("GameObject.SetActive takes true or false");
+    return;
+  }
   const TypeInfo* type = nullptr;
   {
     LoadContext::FieldScope scope(ctx, "component");
@@ -74,12 +83,17 @@ void FieldCodec<ButtonCall>::Read(ButtonCall& v, const Json& j, LoadContext& ctx
   FieldCodec<std::string>::Read(v.method, j["method"], ctx);
   const MethodInfo* method = type->FindMethod(v.method);
   if (!method) ctx.Fail(v.component + " has no method '" + v.method + "' that a button can call");
-  v.arg = j.contains("arg") ? j["arg"] : Json();
   if (!ArgFits(method->arg, v.arg)) ctx.Fail(ArgMismatch(v, method->arg));
 }
 
 void ButtonCall::Run() const {
   GameObject& object = *target;
+  if (component == kObject) {
+    if (method != "SetActive" || !arg.is_boolean())
+      throw EngineError("WrongArgument: the only call on a GameObject is SetActive(true or false)");
+    object.SetActive(arg.get<bool>());
+    return;
+  }
   Component* c = object.GetComponentByTypeName(component);
   if (!c) throw EngineError("MissingComponent: '" + object.Path() + "' has no " + component);
   const MethodInfo* m = c->type().FindMethod(method);

@@ -27,8 +27,12 @@ class Canvas : public Component {
 // One persistent call of a button: a method by name on a component of the target object, with an
 // optional bool or whole-number argument.
 // Read from {"target": id, "component": "Type", "method": "Name", "arg": true|3}; the data is
-// refused when the type has no such method or the argument does not fit it.
+// refused when the type has no such method or the argument does not fit it. The component
+// "GameObject" with "SetActive" shows or hides the target itself, so that data alone can open and
+// close a panel.
 struct ButtonCall {
+  static constexpr const char* kObject = "GameObject";
+
   Ref<GameObject> target;
   std::string component;
   std::string method;
