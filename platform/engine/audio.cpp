@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 
@@ -20,6 +21,8 @@ std::uint32_t ReadLittle(const unsigned char* p, int bytes) {
 }
 
 double Now() { return Engine::Current().clock().realtime; }
+
+double Rounded(float volume) { return std::round(volume * 1000.0) / 1000.0; }
 
 void Emit(const char* event, const AudioSource& source, const AudioClip& clip, nlohmann::json extra = {}) {
   if (!Trace::Enabled()) return;
@@ -103,7 +106,7 @@ void AudioSource::Play() {
   if (!clip_) return;
   looping_ = loop_;
   playingUntil_ = Now() + clip_->length;
-  Emit("music", *this, *clip_, {{"action", "play"}, {"loop", loop_}, {"mute", mute_}, {"volume", volume_}});
+  Emit("music", *this, *clip_, {{"action", "play"}, {"loop", loop_}, {"mute", mute_}, {"volume", Rounded(volume_)}});
   if (AudioOutput* out = AudioOutput::Installed()) out->Play(*this, *clip_);
 }
 
@@ -111,7 +114,7 @@ void AudioSource::PlayOneShot(const Asset<AudioClip>& clip, float volumeScale) {
   if (!clip) return;
   playingUntil_ = std::max(playingUntil_, Now() + clip->length);
   const float volume = std::clamp(volume_ * volumeScale, 0.0f, 1.0f);
-  Emit("sound", *this, *clip, {{"volume", volume}});
+  Emit("sound", *this, *clip, {{"volume", Rounded(volume)}});
   if (AudioOutput* out = AudioOutput::Installed()) out->PlayOneShot(*this, *clip, volume);
 }
 
