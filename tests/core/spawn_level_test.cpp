@@ -4,7 +4,7 @@
 
 #include "core/game_controller.h"
 #include "core/game_data.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/game_scene_fixture.h"
 
 namespace marble {
 
@@ -22,33 +22,21 @@ MARBLE_COMPONENT(LevelPieceProbe)
 
 namespace {
 
-using testing::GameFixture;
-
 std::string Level(const std::string& name) {
   return R"({"template": {"name": ")" + name + R"(", "position": [3, 4, 0], "children": [
     {"name": "Piece", "components": [{"type": "LevelPieceProbe", "fields": {"target": "goal"}}]},
     {"name": "Goal", "id": "goal", "position": [1, 1, 0]}]}})";
 }
 
-class SpawnLevelTest : public GameFixture {
+class SpawnLevelTest : public testing::GameSceneFixture {
  protected:
   void SetUp() override {
-    GameFixture::SetUp();
+    GameSceneFixture::SetUp();
     data.Write("levels/first.json", Level("First"));
     data.Write("levels/second.json", Level("Second"));
     data.Write("levels/third.json", Level("Third"));
-    UseLevels(R"(["levels/first", "levels/second", "levels/third"])");
+    UseLevels({"levels/first", "levels/second", "levels/third"});
     StartGame();
-  }
-
-  void UseLevels(const std::string& list, const std::string& parentPosition = "[0, 0, 0]") {
-    data.Write("assets/levels.json", R"({"asset": "DataLevel", "fields": {"entitys": )" + list + "}}");
-    data.Write("scenes/Main.json", R"({"objects": [
-      {"name": "GameController", "id": "gc", "components": [{"type": "GameController", "fields": {"spawner": "sp"}}]},
-      {"name": "Spawner", "id": "sp", "components": [{"type": "SpawnLevel",
-        "fields": {"dataLevel": "assets/levels", "parent": "levels", "gameController": "gc"}}]},
-      {"name": "Levels", "id": "levels", "position": )" + parentPosition + R"(}
-    ]})");
   }
 
   SpawnLevel& spawner() { return *GameController::Instance->spawner; }
@@ -57,18 +45,17 @@ class SpawnLevelTest : public GameFixture {
 
 TEST_F(SpawnLevelTest, GameStartsWithTheStoredTemplate) {
   GameData::HighestQuiz = 1;
-  game->OpenScene("Main");
-  Frames(1);
+  OpenGame();
   ASSERT_EQ(spawned().size(), 1u);
   EXPECT_EQ(spawned()[0]->name(), "Second");
   EXPECT_NE(game->FindByPath("Levels/Second/Piece", false), nullptr);
 }
 
 TEST_F(SpawnLevelTest, CopyLandsAtTheOriginUnderTheParentWithItsOwnReferences) {
-  UseLevels(R"(["levels/first"])", "[5, -2, 1]");
-  game->OpenScene("Main");
-  Frames(1);
-  GameObject& level = *spawned().at(0);
+  OpenGame();
+  ObjectAt("Levels").transform().SetPosition({5, -2, 1});
+  spawner().SpawnEntities(0);
+  GameObject& level = *spawned().at(1);
   EXPECT_EQ(level.parent()->name(), "Levels");
   EXPECT_EQ(level.transform().position(), (Vec3{0, 0, 0}));
   auto* piece = level.transform().Find("Piece")->gameObject().GetComponent<LevelPieceProbe>();
@@ -77,8 +64,7 @@ TEST_F(SpawnLevelTest, CopyLandsAtTheOriginUnderTheParentWithItsOwnReferences) {
 }
 
 TEST_F(SpawnLevelTest, CreationStepsRunAtOnceAndFirstFramesNextFrame) {
-  game->OpenScene("Main");
-  Frames(1);  // the controller's first frame spawns the stored level
+  OpenGame();  // the controller's first frame spawns the stored level
   auto* piece = game->FindByPath("Levels/First/Piece", false)->GetComponent<LevelPieceProbe>();
   EXPECT_TRUE(piece->awoken);
   EXPECT_FALSE(piece->started);
@@ -89,8 +75,7 @@ TEST_F(SpawnLevelTest, CreationStepsRunAtOnceAndFirstFramesNextFrame) {
 TEST_F(SpawnLevelTest, StoredIndexAtOrPastTheEndSpawnsNothing) {
   for (std::int32_t stored : {3, 4, 100}) {
     GameData::HighestQuiz = stored;
-    game->OpenScene("Main");
-    Frames(1);
+    OpenGame();
     EXPECT_TRUE(spawned().empty()) << stored;
     spawner().SpawnEntities(0);
     EXPECT_TRUE(spawned().empty()) << stored;
@@ -98,9 +83,8 @@ TEST_F(SpawnLevelTest, StoredIndexAtOrPastTheEndSpawnsNothing) {
 }
 
 TEST_F(SpawnLevelTest, EmptyListNeverSpawns) {
-  UseLevels("[]");
-  game->OpenScene("Main");
-  Frames(1);
+  UseLevels({}, 1);
+  OpenGame();
   spawner().SpawnEntities(0);
   EXPECT_TRUE(spawned().empty());
   EXPECT_FALSE(log.Contains("IndexOutOfRange"));
@@ -108,15 +92,13 @@ TEST_F(SpawnLevelTest, EmptyListNeverSpawns) {
 
 TEST_F(SpawnLevelTest, LastTemplateSpawnsWhenStoredIndexIsLast) {
   GameData::HighestQuiz = 2;
-  game->OpenScene("Main");
-  Frames(1);
+  OpenGame();
   ASSERT_EQ(spawned().size(), 1u);
   EXPECT_EQ(spawned()[0]->name(), "Third");
 }
 
 TEST_F(SpawnLevelTest, TwoSpawnsWithoutRemovalStayUntilTheNextRemoval) {
-  game->OpenScene("Main");
-  Frames(1);
+  OpenGame();
   spawner().SpawnEntities(1);
   ASSERT_EQ(spawned().size(), 2u);
   Ref<GameObject> first = spawned()[0], second = spawned()[1];
@@ -129,8 +111,7 @@ TEST_F(SpawnLevelTest, TwoSpawnsWithoutRemovalStayUntilTheNextRemoval) {
 }
 
 TEST_F(SpawnLevelTest, IndexOutsideTheListIsAnEngineErrorAndCreatesNothing) {
-  game->OpenScene("Main");
-  Frames(1);
+  OpenGame();
   const std::size_t objects = engine::ObjectRegistry::LiveCount();
   EXPECT_THROW(spawner().SpawnEntities(7), engine::EngineError);
   EXPECT_THROW(spawner().SpawnEntities(-1), engine::EngineError);

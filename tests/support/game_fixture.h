@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -36,6 +37,24 @@ class LogCapture : public engine::LogSink {
   std::vector<Line> lines;
 };
 
+// Collects every trace event with its fields.
+class TraceCapture : public engine::TraceSink {
+ public:
+  struct Event {
+    std::string name;
+    nlohmann::json fields;
+  };
+  void Emit(std::string_view event, const nlohmann::json& fields) override { events.push_back({std::string(event), fields}); }
+  // The events of this name, in order.
+  std::vector<nlohmann::json> Of(const std::string& name) const {
+    std::vector<nlohmann::json> found;
+    for (const Event& e : events)
+      if (e.name == name) found.push_back(e.fields);
+    return found;
+  }
+  std::vector<Event> events;
+};
+
 class GameFixture : public ::testing::Test {
  protected:
   void SetUp() override { WriteApp("com.test.marble", "1.0.5"); }
@@ -59,6 +78,7 @@ class GameFixture : public ::testing::Test {
     config.network = std::move(probe);
     game = std::make_unique<engine::Engine>(std::move(config));
     game->AddLogSink(&log);
+    game->SetTraceSink(&trace);
   }
 
   void StopGame() {
@@ -103,6 +123,7 @@ class GameFixture : public ::testing::Test {
   std::unique_ptr<engine::Engine> game;
   engine::SwitchableNetwork* network = nullptr;
   LogCapture log;
+  TraceCapture trace;
 };
 
 }  // namespace marble::testing
