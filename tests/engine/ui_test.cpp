@@ -237,6 +237,20 @@ TEST_F(UiTest, CallsRunInOrderWithEveryArgumentKindAndAFailedOneEndsOnlyItself) 
                       "[object 'Canvas/Play', component 'Button', step 'onClick']"));
 }
 
+TEST_F(UiTest, ACallOnTheTargetObjectItselfShowsOrHidesIt) {
+  OpenUi(R"(, "onClick": [{"target": "panel", "component": "GameObject", "method": "SetActive", "arg": false},
+                          {"target": "panel", "component": "Panel", "method": "Open"}])");
+  TapScreen({540, 360});
+  EXPECT_FALSE(ObjectAt("Panel").activeSelf());
+  EXPECT_EQ(Journal(), (Lines{"Panel:Open"})) << "the component of a hidden object still takes a call";
+  play().onClick = {{&ObjectAt("Panel"), ButtonCall::kObject, "SetActive", true}};
+  TapScreen({540, 360});
+  EXPECT_TRUE(ObjectAt("Panel").activeSelf());
+  play().onClick = {{&ObjectAt("Panel"), ButtonCall::kObject, "SetActive", 3}};
+  TapScreen({540, 360});
+  EXPECT_TRUE(log.Contains("WrongArgument: the only call on a GameObject is SetActive(true or false)"));
+}
+
 TEST_F(UiTest, BadBindingsAreRefusedAtLoadNamingTheFileObjectAndField) {
   struct Case {
     const char* what;
@@ -276,6 +290,10 @@ TEST_F(UiTest, BadBindingsAreRefusedAtLoadNamingTheFileObjectAndField) {
        {at + "[0]'", "needs \"target\", \"component\" and \"method\""}},
       {"call not an object", R"(["Panel.Open"])", {at + "[0]'", "expected {\"target\""}},
       {"not a list", R"({"target": "panel", "component": "Panel", "method": "Open"})", {at + "'", "expected a list"}},
+      {"object call other than SetActive", R"([{"target": "panel", "component": "GameObject", "method": "Destroy"}])",
+       {at + "[0].method'", "the only call on a GameObject is SetActive, not 'Destroy'"}},
+      {"SetActive without a bool", R"([{"target": "panel", "component": "GameObject", "method": "SetActive", "arg": 1}])",
+       {at + "[0].method'", "GameObject.SetActive takes true or false"}},
   };
   StartGame();
   for (const Case& c : cases) {
