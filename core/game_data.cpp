@@ -1,6 +1,7 @@
 #include "core/game_data.h"
 
 #include "core/util_game.h"
+#include "platform/engine.h"
 
 namespace marble {
 
@@ -35,6 +36,16 @@ StoredInt GameData::TimeInterAds{"TimeInterAds", 0};
 StoredInt GameData::TestRewardAds6{"TestRewardAds6", 0};
 StoredBool GameData::IsAppOpenAds{"AppOpen", true};
 StoredInt GameData::Language{"KEY_LANGUAGE", 0};
+
+engine::Vec2 GameData::ScreenSize() {
+  screenSize = {0, 0};
+  const engine::Camera& camera = *engine::Ref<engine::Camera>(engine::Camera::main());
+  const float width = static_cast<float>(engine::Screen::width()), height = static_cast<float>(engine::Screen::height());
+  const engine::Vec3 origin = camera.ScreenToWorldPoint({0, 0, 0});
+  screenSize.x = engine::Distance(origin, camera.ScreenToWorldPoint({width, 0, 0})) / 2;
+  screenSize.y = engine::Distance(origin, camera.ScreenToWorldPoint({0, height, 0})) / 2;
+  return screenSize;
+}
 
 const std::vector<std::string_view>& GameData::ShortKeys() {
   static const std::vector<std::string_view> keys = {

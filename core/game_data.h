@@ -58,6 +58,11 @@ struct GameData {
   // Invoked after every write of Music, when set.
   static std::function<void()> OnMusicChanged;
 
+  // Half the width and half the height of the main camera's view, in world units; the last
+  // result stays in `screenSize`.
+  static engine::Vec2 ScreenSize();
+  static inline engine::Vec2 screenSize;
+
   // The short keys of all stored values, with "KEY_NEWVERSION" (read once at start).
   static const std::vector<std::string_view>& ShortKeys();
 };

@@ -34,6 +34,7 @@ class LevelFlowSim : public ::testing::Test {
     SimOptions options;
     options.common.gameData = gameData.path();
     options.common.dataDir = player.path();
+    options.scene = "MainMenu";  // past the loading screens
     std::istringstream in(script);
     std::ostringstream out, err;
     code = RunSim(options, in, out, err);
