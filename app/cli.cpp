@@ -6,6 +6,8 @@
 #include "app/lint.h"
 #include "app/options.h"
 #include "app/play_headless.h"
+#include "app/play_options.h"
+#include "app/play_window.h"
 #include "app/sim_runner.h"
 
 namespace marble::app {
@@ -14,7 +16,11 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: marble <command> [options]\n"
-    "  play   [--seconds S]                                   play the game\n"
+    "  play   [--size WxH] [--fullscreen] [--seconds S]       play the game in a window (540x960 unless\n"
+    "                                                         --size says otherwise)\n"
+    "  play   --screenshot FILE [--after S] [--size WxH]      play S seconds (4 unless given) off-screen,\n"
+    "                                                         with no display, and write the frame as a PNG\n"
+    "  play   --headless [--seconds S]                        play without a window, printing what happens\n"
     "  sim    [--scene NAME] [--script FILE]                  run headless on a script (standard input\n"
     "                                                         when no script is given) and write a trace\n"
     "  lint                                                   check the game data\n"
@@ -37,10 +43,10 @@ int Sim(OptionReader& reader) {
 }
 
 int Play(OptionReader& reader) {
-  const CommonOptions common = ReadCommonOptions(reader);
-  const auto seconds = reader.Number("--seconds", 0, 1e7);
-  reader.Finish();
-  return RunPlayHeadless(common, seconds, std::cout, std::cerr);
+  const PlayOptions options = ReadPlayOptions(reader);
+  if (options.headless) return RunPlayHeadless(options.common, options.seconds, std::cout, std::cerr);
+  if (options.screenshot) return RunScreenshot(options, std::cerr);
+  return RunPlayWindow(options, std::cerr);
 }
 
 int Lint(OptionReader& reader) {

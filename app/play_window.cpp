@@ -1,0 +1,144 @@
+#include "app/play_window.h"
+
+#include <chrono>
+#include <memory>
+
+#include "app/game_session.h"
+#include "platform/desktop/frame_pacer.h"
+#include "platform/desktop/game_window.h"
+#include "platform/desktop/sdl_audio.h"
+#include "platform/desktop/sdl_error.h"
+#include "platform/desktop/sdl_libraries.h"
+#include "platform/desktop/vibrator_device.h"
+#include "platform/prefs.h"
+#include "ui/viewport_handler.h"
+
+namespace marble::app {
+
+namespace {
+
+// Writes the engine's error lines to the error stream while it lives, so that a player sees
+// what went wrong.
+class ErrorLines final : public engine::LogSink {
+ public:
+  ErrorLines(engine::Engine& engine, std::ostream& out) : engine_(engine), out_(out) { engine.AddLogSink(this); }
+  ~ErrorLines() override { engine_.RemoveLogSink(this); }
+  ErrorLines(const ErrorLines&) = delete;
+  ErrorLines& operator=(const ErrorLines&) = delete;
+  void Write(engine::LogLevel level, std::string_view text) override {
+    if (level == engine::LogLevel::Error) out_ << "marble play: " << text << '\n';
+  }
+
+ private:
+  engine::Engine& engine_;
+  std::ostream& out_;
+};
+
+// The front end's speaker and vibrator are installed for as long as the run lasts.
+class Installed {
+ public:
+  Installed(engine::AudioOutput* audio, engine::VibratorDevice* vibrator) {
+    engine::AudioOutput::Install(audio);
+    engine::VibratorService::InstallDevice(vibrator);
+  }
+  ~Installed() {
+    engine::AudioOutput::Install(nullptr);
+    engine::VibratorService::InstallDevice(nullptr);
+  }
+  Installed(const Installed&) = delete;
+  Installed& operator=(const Installed&) = delete;
+};
+
+// A desktop window may change size; a phone never does, so the scenes fit once and are told again here.
+void RefitScreen(engine::Engine& engine) {
+  for (engine::Scene* scene : {engine.activeScene(), &engine.keptScene()}) {
+    if (!scene) continue;
+    std::vector<const engine::GameObject*> open;
+    for (const auto& root : scene->roots()) open.push_back(root.get());
+    while (!open.empty()) {
+      const engine::GameObject* object = open.back();
+      open.pop_back();
+      if (auto* handler = object->GetComponent<ViewportHandler>(); handler && handler->isActiveAndEnabled())
+        engine.Guard(*handler, "Fit", [handler] { handler->Fit(); });
+      for (const auto& child : object->children()) open.push_back(child.get());
+    }
+  }
+}
+
+template <class Run>
+int Reported(std::ostream& errors, Run&& run) {
+  try {
+    return run();
+  } catch (const engine::DataError& e) {
+    errors << "marble play: " << e.what() << '\n';
+  } catch (const engine::PreferenceError& e) {
+    errors << "marble play: " << e.what() << '\n';
+  } catch (const desktop::FrontEndError& e) {
+    errors << "marble play: " << e.what() << '\n';
+  }
+  return 1;
+}
+
+}  // namespace
+
+int RunPlayWindow(const PlayOptions& options, std::ostream& errors, const FrameHook& hook) {
+  return Reported(errors, [&] {
+    desktop::SdlLibraries sdl(true);
+    desktop::GameWindow window({"Marble Tumble Quest", options.width, options.height, options.fullscreen, false});
+    GameSession session(options.common, nullptr, window.gameWidth(), window.gameHeight());
+    engine::Engine& engine = session.engine();
+    ErrorLines log(engine, errors);
+
+    std::unique_ptr<desktop::SdlAudio> audio;
+    try {
+      audio = std::make_unique<desktop::SdlAudio>();
+    } catch (const desktop::FrontEndError& e) {
+      errors << "marble play: " << e.what() << "; playing without sound\n";
+    }
+    desktop::DesktopVibrator vibrator(true);
+    Installed installed(audio.get(), &vibrator);
+
+    engine.OpenScene(session.app().firstScene);
+    desktop::FramePacer pacer;
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    auto last = start;
+    for (;;) {
+      const desktop::GameWindow::Events events = window.Pump(engine);
+      if (events.quit) break;
+      if (events.resized) RefitScreen(engine);
+      if (hook && !hook(engine)) break;
+      const auto now = Clock::now();
+      if (options.seconds && now - start >= std::chrono::duration<double>(*options.seconds)) break;
+      engine.RunFrame(std::chrono::duration<double>(now - last).count());
+      last = now;
+      window.Draw(engine, vibrator.ShakeOffset(Clock::now()));
+      pacer.Wait(engine.clock().targetFrameRate);
+    }
+    return 0;
+  });
+}
+
+int RunScreenshot(const PlayOptions& options, std::ostream& errors, const FrameHook& hook) {
+  return Reported(errors, [&] {
+    desktop::SdlLibraries sdl(false);
+    desktop::GameWindow window({"Marble Tumble Quest", options.width, options.height, false, true});
+    GameSession session(options.common, nullptr, window.gameWidth(), window.gameHeight());
+    engine::Engine& engine = session.engine();
+    ErrorLines log(engine, errors);
+    desktop::DesktopVibrator vibrator(false);
+    Installed installed(nullptr, &vibrator);
+
+    engine.OpenScene(session.app().firstScene);
+    // Game time runs one target-rate frame at a time, so the same options give the same picture.
+    while (engine.clock().realtime + 1e-9 < options.after) {
+      if (hook && !hook(engine)) break;
+      engine.RunFrame(session.FixedFrameSeconds());
+    }
+    window.Draw(engine);
+    window.SavePng(*options.screenshot);
+    return 0;
+  });
+}
+
+}  // namespace marble::app

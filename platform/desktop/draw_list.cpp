@@ -1,0 +1,134 @@
+#include "platform/desktop/draw_list.h"
+
+#include <algorithm>
+
+namespace marble::desktop {
+
+using namespace marble::engine;
+
+namespace {
+
+// Where an item's own space puts things on the screen: the camera's world or a canvas.
+struct Space {
+  const Camera* camera = nullptr;
+  const Canvas* canvas = nullptr;
+  float unitPixels = 1;
+  float screenHeight = 0;
+
+  Vec2 ToScreen(const Transform& t) const {
+    if (canvas) {
+      const Vec3 local = canvas->transform().InverseTransformPoint(t.position());
+      const Vec2 p = canvas->CanvasToScreen({local.x, local.y});
+      return {p.x, screenHeight - p.y};
+    }
+    const Vec3 p = camera->WorldToScreenPoint(t.position());
+    return {p.x, screenHeight - p.y};
+  }
+  Vec2 Scale(const Transform& t) const {
+    const Vec3 own = t.lossyScale();
+    if (!canvas) return {own.x, own.y};
+    const Vec3 outer = canvas->transform().lossyScale();
+    return {outer.x != 0 ? own.x / outer.x : 0, outer.y != 0 ? own.y / outer.y : 0};
+  }
+  float Angle(const Transform& t) const {
+    return -(t.rotationZ() - (canvas ? canvas->transform().rotationZ() : 0.0f));
+  }
+};
+
+struct Entry {
+  DrawItem item;
+  bool onCanvas;
+  std::int32_t sortingOrder;
+  float depth;
+};
+
+class Collector {
+ public:
+  Collector(Engine& engine, std::vector<Entry>& entries) : engine_(engine), entries_(entries) {
+    world_.camera = Camera::main();
+    world_.screenHeight = static_cast<float>(engine.screenHeight());
+    if (world_.camera && world_.camera->orthographicSize > 0)
+      world_.unitPixels = static_cast<float>(engine.screenHeight()) / (2 * world_.camera->orthographicSize);
+  }
+
+  void Walk(const GameObject& object, const Space* space) {
+    if (!object.activeInHierarchy()) return;
+    Space canvasSpace;
+    if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas && canvas->isActiveAndEnabled()) {
+      canvasSpace.canvas = canvas;
+      canvasSpace.unitPixels = canvas->PixelsPerUnit();
+      canvasSpace.screenHeight = world_.screenHeight;
+      space = &canvasSpace;
+    }
+    if (space->canvas || space->camera)
+      for (const auto& component : object.components()) Add(*component, object, *space);
+    for (const auto& child : object.children()) Walk(*child, space);
+  }
+
+  const Space& world() const { return world_; }
+
+ private:
+  void Add(const Component& component, const GameObject& object, const Space& space) {
+    const auto* renderer = dynamic_cast<const Renderer*>(&component);
+    if (!renderer || !renderer->isActiveAndEnabled()) return;
+    const Transform& t = object.transform();
+    Entry e{{}, space.canvas != nullptr, renderer->sortingOrder, 0};
+    DrawItem& item = e.item;
+    item.object = &object;
+    item.center = space.ToScreen(t);
+    item.angle = space.Angle(t);
+    item.unitPixels = space.unitPixels;
+    const Vec2 scale = space.Scale(t);
+    if (auto* image = dynamic_cast<const Image*>(renderer)) {
+      item.sprite = &image->sprite();
+      item.size = Vec2{image->size.x * scale.x, image->size.y * scale.y} * space.unitPixels;
+      item.color = image->color;
+      item.fill = image->fillAmount();
+    } else if (auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer)) {
+      if (sprite->sprite.empty()) return;
+      item.sprite = &sprite->sprite;
+      item.size = scale * space.unitPixels;
+      item.worldSized = true;
+      item.color = sprite->color;
+    } else if (auto* label = dynamic_cast<const RichTextLabel*>(renderer)) {
+      if (label->text().empty()) return;
+      item.kind = DrawItem::Kind::Text;
+      item.label = label;
+      item.size = Vec2{label->size.x * scale.x, label->size.y * scale.y} * space.unitPixels;
+      item.unitPixels = space.unitPixels * std::max(scale.x, scale.y);
+      item.color = label->color;
+    } else if (auto* particles = dynamic_cast<const ParticleSystem*>(renderer)) {
+      if (!particles->isPlaying()) return;
+      item.kind = DrawItem::Kind::Particles;
+      item.particles = particles;
+    } else {
+      return;
+    }
+    if (!space.canvas) e.depth = t.position().z - space.camera->transform().position().z;
+    entries_.push_back(e);
+  }
+
+  Engine& engine_;
+  std::vector<Entry>& entries_;
+  Space world_;
+};
+
+}  // namespace
+
+void BuildDrawList(Engine& engine, std::vector<DrawItem>& items) {
+  thread_local std::vector<Entry> entries;
+  entries.clear();
+  items.clear();
+  Collector collector(engine, entries);
+  for (Scene* scene : {&engine.keptScene(), engine.activeScene()})
+    if (scene)
+      for (const auto& root : scene->roots()) collector.Walk(*root, &collector.world());
+  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    if (a.onCanvas != b.onCanvas) return !a.onCanvas;
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+    return a.depth > b.depth;  // farther first; 0 on the canvas, where hierarchy decides
+  });
+  for (const Entry& e : entries) items.push_back(e.item);
+}
+
+}  // namespace marble::desktop

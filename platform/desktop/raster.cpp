@@ -1,0 +1,200 @@
+#include "platform/desktop/raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace marble::desktop {
+
+using engine::Vec2;
+
+namespace {
+
+constexpr float kDegrees = std::numbers::pi_v<float> / 180;
+
+float Length(Vec2 v) { return std::hypot(v.x, v.y); }
+float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+float SmoothStep(float edge0, float edge1, float x) {
+  const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
+  return t * t * (3 - 2 * t);
+}
+
+float RoundedRectDistance(Vec2 p, Vec2 half, float radius) {
+  const float r = std::min({radius, half.x, half.y});
+  const Vec2 q{std::fabs(p.x) - (half.x - r), std::fabs(p.y) - (half.y - r)};
+  const Vec2 outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
+  return Length(outside) + std::min(std::max(q.x, q.y), 0.0f) - r;
+}
+
+float PolygonDistance(Vec2 p, const std::vector<Vec2>& v) {
+  float d = Dot(p - v[0], p - v[0]);
+  bool inside = false;
+  for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
+    const Vec2 e = v[j] - v[i], w = p - v[i];
+    const float t = std::clamp(Dot(w, e) / std::max(Dot(e, e), 1e-12f), 0.0f, 1.0f);
+    const Vec2 b = w - e * t;
+    d = std::min(d, Dot(b, b));
+    if ((v[i].y > p.y) != (v[j].y > p.y) && p.x < (v[j].x - v[i].x) * (p.y - v[i].y) / (v[j].y - v[i].y) + v[i].x)
+      inside = !inside;
+  }
+  return (inside ? -1 : 1) * std::sqrt(d);
+}
+
+std::vector<Vec2> StarPoints(const SpriteLayer& layer, Vec2 half) {
+  std::vector<Vec2> points;
+  const int corners = layer.spikes * 2;
+  for (int i = 0; i < corners; ++i) {
+    const float radius = i % 2 == 0 ? 1.0f : layer.innerRadius;
+    const float angle = std::numbers::pi_v<float> / 2 + static_cast<float>(i) * std::numbers::pi_v<float> / layer.spikes;
+    points.push_back({std::cos(angle) * radius * half.x, std::sin(angle) * radius * half.y});
+  }
+  return points;
+}
+
+// Clockwise angle from the top, 0..360.
+float AngleFromTop(Vec2 p) {
+  const float a = std::atan2(p.x, p.y) / kDegrees;
+  return a < 0 ? a + 360 : a;
+}
+
+}  // namespace
+
+ShapeGeometry::ShapeGeometry(const SpriteLayer& layer, Vec2 half) : layer_(layer), half_(half) {
+  if (layer.shape == "star") corners_ = StarPoints(layer, half);
+  if (layer.shape == "polygon")
+    for (Vec2 c : layer.points) corners_.push_back({c.x * 2 * half.x, c.y * 2 * half.y});
+}
+
+float ShapeGeometry::Distance(Vec2 p) const {
+  const SpriteLayer& layer = layer_;
+  const Vec2 half = half_;
+  const float smaller = std::min(half.x, half.y);
+  if (layer.shape == "roundedRect") return RoundedRectDistance(p, half, layer.cornerRadius * 2 * smaller);
+  if (layer.shape == "circle") return (Length({p.x / half.x, p.y / half.y}) - 1) * smaller;
+  if (layer.shape == "star" || layer.shape == "polygon") return PolygonDistance(p, corners_);
+  if (layer.shape == "ring") {
+    const float thickness = layer.innerRadius * smaller;
+    const float band = std::fabs(Length(p) - (smaller - thickness / 2)) - thickness / 2;
+    if (layer.sweep >= 360) return band;
+    const float outside = AngleFromTop(p) - layer.sweep;  // degrees past the arc's end
+    return outside > 0 ? std::max(band, outside * kDegrees * Length(p)) : band;
+  }
+  return 1e9f;
+}
+
+struct Bitmap::LayerBox {
+  Vec2 center;  // pixels, y down
+  Vec2 half;    // pixels
+  float cos, sin;
+  float boxSide;  // the bitmap's smaller side, pixels
+  // A pixel centre in the layer's frame, y up.
+  Vec2 Local(float x, float y) const {
+    const float dx = x - center.x, dy = center.y - y;
+    return {dx * cos + dy * sin, -dx * sin + dy * cos};
+  }
+};
+
+Bitmap::LayerBox Bitmap::BoxOf(const SpriteLayer& layer) const {
+  const float w = static_cast<float>(width_), h = static_cast<float>(height_);
+  const float angle = layer.rotation * kDegrees;
+  return {{w / 2 + layer.center.x * w, h / 2 - layer.center.y * h},
+          {layer.size.x * w / 2, layer.size.y * h / 2},
+          std::cos(angle),
+          std::sin(angle),
+          std::min(w, h)};
+}
+
+void Bitmap::Blend(int x, int y, float r, float g, float b, float a) {
+  float* px = &rgba_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+  const float keep = 1 - a;
+  px[0] = r * a + px[0] * keep;
+  px[1] = g * a + px[1] * keep;
+  px[2] = b * a + px[2] * keep;
+  px[3] = a + px[3] * keep;
+}
+
+void Bitmap::PaintShape(const SpriteLayer& layer) {
+  if (layer.shape == "none") return;
+  const LayerBox box = BoxOf(layer);
+  const float outline = layer.outline.a > 0 ? layer.outlineWidth * box.boxSide : 0;
+  const bool shadow = layer.shadowColor.a > 0;
+  const Vec2 shadowShift{layer.shadowOffset.x * width_, layer.shadowOffset.y * height_};
+  const float blur = std::max(layer.shadowBlur * box.boxSide, 0.5f);
+  const bool gradient = layer.fillBottom.a >= 0;
+  const ShapeGeometry shape(layer, box.half);
+  for (int y = 0; y < height_; ++y) {
+    for (int x = 0; x < width_; ++x) {
+      const Vec2 p = box.Local(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+      if (shadow) {
+        const float d = shape.Distance(p - shadowShift);
+        const float a = layer.shadowColor.a * (1 - SmoothStep(-blur, blur, d));
+        if (a > 0) Blend(x, y, layer.shadowColor.r, layer.shadowColor.g, layer.shadowColor.b, a);
+      }
+      const float d = shape.Distance(p);
+      float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
+      if (coverage <= 0) continue;
+      engine::Color c = layer.fill;
+      if (gradient) {
+        const float t = std::clamp((box.half.y - p.y) / (2 * box.half.y), 0.0f, 1.0f);
+        c = {engine::Lerp(layer.fill.r, layer.fillBottom.r, t), engine::Lerp(layer.fill.g, layer.fillBottom.g, t),
+             engine::Lerp(layer.fill.b, layer.fillBottom.b, t), engine::Lerp(layer.fill.a, layer.fillBottom.a, t)};
+      }
+      if (outline > 0) {
+        const float inner = std::clamp(0.5f - (d + outline), 0.0f, 1.0f);
+        c = {engine::Lerp(layer.outline.r, c.r, inner), engine::Lerp(layer.outline.g, c.g, inner),
+             engine::Lerp(layer.outline.b, c.b, inner), engine::Lerp(layer.outline.a, c.a, inner)};
+      }
+      if (layer.shape == "ring" && layer.fadeTail && layer.sweep > 0)
+        coverage *= std::clamp(AngleFromTop(p) / layer.sweep, 0.0f, 1.0f);
+      Blend(x, y, c.r, c.g, c.b, c.a * coverage);
+    }
+  }
+}
+
+void Bitmap::PaintPicture(const SpriteLayer& layer, const Rgba8Image& picture) {
+  if (picture.width <= 0 || picture.height <= 0) return;
+  const LayerBox box = BoxOf(layer);
+  // Fit inside the box, keeping the picture's proportions.
+  const float scale = std::min(2 * box.half.x / picture.width, 2 * box.half.y / picture.height);
+  const float w = picture.width * scale, h = picture.height * scale;
+  const float left = box.center.x - w / 2, top = box.center.y - h / 2;
+  const int samples = std::clamp(static_cast<int>(std::ceil(1 / scale)), 1, 8);  // per axis, when shrinking
+  const int x0 = std::max(0, static_cast<int>(std::floor(left))), x1 = std::min(width_, static_cast<int>(std::ceil(left + w)));
+  const int y0 = std::max(0, static_cast<int>(std::floor(top))), y1 = std::min(height_, static_cast<int>(std::ceil(top + h)));
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      float r = 0, g = 0, b = 0, a = 0;
+      for (int sy = 0; sy < samples; ++sy) {
+        for (int sx = 0; sx < samples; ++sx) {
+          const float fx = (static_cast<float>(x) + (sx + 0.5f) / samples - left) / scale;
+          const float fy = (static_cast<float>(y) + (sy + 0.5f) / samples - top) / scale;
+          if (fx < 0 || fy < 0 || fx >= picture.width || fy >= picture.height) continue;
+          const std::uint8_t* s =
+              &picture.pixels[(static_cast<std::size_t>(fy) * picture.width + static_cast<std::size_t>(fx)) * 4];
+          const float sa = s[3] / 255.0f;
+          r += s[0] / 255.0f * sa;
+          g += s[1] / 255.0f * sa;
+          b += s[2] / 255.0f * sa;
+          a += sa;
+        }
+      }
+      const float n = static_cast<float>(samples * samples);
+      if (a <= 0) continue;
+      a /= n;
+      Blend(x, y, r / n / a, g / n / a, b / n / a, a);
+    }
+  }
+}
+
+Rgba8Image Bitmap::ToImage() const {
+  Rgba8Image image{width_, height_, std::vector<std::uint8_t>(rgba_.size())};
+  for (std::size_t i = 0; i < rgba_.size(); i += 4) {
+    const float a = rgba_[i + 3];
+    const auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    for (int k = 0; k < 3; ++k) image.pixels[i + k] = a > 0 ? byte(rgba_[i + k] / a) : 0;
+    image.pixels[i + 3] = byte(a);
+  }
+  return image;
+}
+
+}  // namespace marble::desktop

@@ -1,0 +1,59 @@
+#pragma once
+// The software painter behind sprites: anti-aliased flat shapes with outlines and soft shadows,
+// measured by signed distance, composited into a premultiplied RGBA bitmap. Pictures (emoji
+// glyphs, PNG files) are fitted in with area sampling. No SDL here; the texture cache turns the
+// finished bitmap into a texture once per sprite and size.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/desktop/sprite_style.h"
+
+namespace marble::desktop {
+
+// Straight (not premultiplied) 8-bit RGBA pixels, rows top to bottom.
+struct Rgba8Image {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> pixels;  // 4 bytes a pixel
+};
+
+class Bitmap {
+ public:
+  Bitmap(int width, int height) : width_(width), height_(height), rgba_(static_cast<std::size_t>(width) * height * 4, 0) {}
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+  // Paints a layer's shadow and shape; a layer with no shape paints nothing here.
+  void PaintShape(const SpriteLayer& layer);
+  // Fits `picture` into the layer's box, keeping its proportions.
+  void PaintPicture(const SpriteLayer& layer, const Rgba8Image& picture);
+  // The bitmap as straight RGBA.
+  Rgba8Image ToImage() const;
+
+  // Coverage of one pixel (premultiplied alpha), for tests.
+  float AlphaAt(int x, int y) const { return rgba_[(static_cast<std::size_t>(y) * width_ + x) * 4 + 3]; }
+
+ private:
+  struct LayerBox;
+  LayerBox BoxOf(const SpriteLayer& layer) const;
+  void Blend(int x, int y, float r, float g, float b, float a);
+
+  int width_, height_;
+  std::vector<float> rgba_;  // premultiplied, 0..1
+};
+
+// A layer's shape at one size, ready to be measured many times.
+class ShapeGeometry {
+ public:
+  ShapeGeometry(const SpriteLayer& layer, engine::Vec2 halfSize);
+  // The signed distance from a point in the layer's own frame (y up) to the outline, in the units
+  // of `halfSize`; negative inside.
+  float Distance(engine::Vec2 point) const;
+
+ private:
+  const SpriteLayer& layer_;
+  engine::Vec2 half_;
+  std::vector<engine::Vec2> corners_;  // star and polygon
+};
+
+}  // namespace marble::desktop

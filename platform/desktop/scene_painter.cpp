@@ -1,0 +1,138 @@
+#include "platform/desktop/scene_painter.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace marble::desktop {
+
+using engine::Vec2;
+
+namespace {
+
+// The sky behind every scene: light blue above, warm cream below.
+const SpriteStyle& Sky() {
+  static const SpriteStyle sky = [] {
+    SpriteStyle s;
+    SpriteLayer layer;
+    layer.shape = "roundedRect";
+    layer.size = {1.02f, 1.02f};
+    layer.fill = {0.74f, 0.90f, 1.0f, 1};
+    layer.fillBottom = {1.0f, 0.96f, 0.86f, 1};
+    s.layers = {layer};
+    return s;
+  }();
+  return sky;
+}
+
+std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+void Tint(SDL_Texture* texture, engine::Color c) {
+  SDL_SetTextureColorMod(texture, Byte(c.r), Byte(c.g), Byte(c.b));
+  SDL_SetTextureAlphaMod(texture, Byte(c.a));
+}
+
+}  // namespace
+
+ScenePainter::ScenePainter(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer, fonts_) {}
+
+void ScenePainter::Paint(engine::Engine& engine) {
+  const int width = engine.screenWidth(), height = engine.screenHeight();
+  PaintBackground(width, height);
+  BuildDrawList(engine, items_);
+  const double seconds = engine.clock().realtime;
+  for (const DrawItem& item : items_) {
+    switch (item.kind) {
+      case DrawItem::Kind::Sprite: PaintSprite(engine, item, seconds); break;
+      case DrawItem::Kind::Text: PaintText(item); break;
+      case DrawItem::Kind::Particles: PaintConfetti(item, static_cast<float>(height)); break;
+    }
+  }
+}
+
+void ScenePainter::PaintBackground(int width, int height) {
+  // A small gradient stretched over the screen looks the same as a full one.
+  SDL_Texture* sky = textures_.Sprite("(sky)", Sky(), 8, 256);
+  const SDL_Rect screen{0, 0, width, height};
+  if (sky) SDL_RenderCopy(renderer_, sky, nullptr, &screen);
+}
+
+void ScenePainter::PaintSprite(engine::Engine& engine, const DrawItem& item, double seconds) {
+  Vec2 size = item.size;
+  Vec2 center = item.center;
+  SDL_Texture* texture = nullptr;
+  if (item.sprite->empty()) {
+    SDL_SetRenderDrawColor(renderer_, Byte(item.color.r), Byte(item.color.g), Byte(item.color.b), Byte(item.color.a));
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    const SDL_FRect box{center.x - size.x / 2, center.y - size.y / 2, size.x * item.fill, size.y};
+    SDL_RenderFillRectF(renderer_, &box);
+    return;
+  }
+  const SpriteStyle& style = sprites_.Get(engine, *item.sprite, item.object->Path());
+  if (item.worldSized) size = {size.x * style.worldSize.x, size.y * style.worldSize.y};
+  if (size.x < 0.5f || size.y < 0.5f) return;
+  texture = textures_.Sprite(*item.sprite, style, static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y)));
+  if (!texture) return;
+  Tint(texture, item.color);
+
+  // The style's own motion: a pulse of the size and a bob of the place, one swing per period.
+  const float swing = static_cast<float>(std::sin(2 * std::numbers::pi * seconds / style.period));
+  const Vec2 base = size;
+  size = size * (1 + style.pulse * swing);
+  center = {center.x + style.bob.x * base.x * swing, center.y - style.bob.y * base.y * swing};
+
+  const SDL_FRect box{center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
+  if (item.fill >= 1) {
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &box, item.angle, nullptr, SDL_FLIP_NONE);
+    return;
+  }
+  if (item.fill <= 0) return;
+  // A bar filled from the left keeps its rounded right end: the end cap is drawn at the fill's edge.
+  int textureWidth = 0, textureHeight = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+  const float shown = box.w * item.fill;
+  const float cap = std::min({box.h / 2, shown / 2, box.w / 2});
+  const float texelsPerPixel = static_cast<float>(textureWidth) / box.w;
+  const SDL_Rect bodySource{0, 0, static_cast<int>((shown - cap) * texelsPerPixel), textureHeight};
+  const SDL_FRect body{box.x, box.y, shown - cap, box.h};
+  const SDL_Rect capSource{textureWidth - static_cast<int>(cap * texelsPerPixel), 0, static_cast<int>(cap * texelsPerPixel),
+                           textureHeight};
+  const SDL_FRect capBox{box.x + shown - cap, box.y, cap, box.h};
+  SDL_RenderCopyF(renderer_, texture, &bodySource, &body);
+  SDL_RenderCopyF(renderer_, texture, &capSource, &capBox);
+}
+
+void ScenePainter::PaintText(const DrawItem& item) {
+  const int boxWidth = static_cast<int>(std::lround(item.size.x)), boxHeight = static_cast<int>(std::lround(item.size.y));
+  if (boxWidth < 1 || boxHeight < 1) return;
+  const TextureCache::Text& text = textures_.Label(*item.label, item.unitPixels, boxWidth, boxHeight);
+  if (!text.texture) return;
+  Tint(text.texture, item.color);
+  float left = item.center.x - static_cast<float>(text.width) / 2;
+  if (item.label->alignment == engine::TextAlignment::Left) left = item.center.x - item.size.x / 2;
+  if (item.label->alignment == engine::TextAlignment::Right) left = item.center.x + item.size.x / 2 - static_cast<float>(text.width);
+  const SDL_FRect box{left, item.center.y - static_cast<float>(text.height) / 2, static_cast<float>(text.width),
+                      static_cast<float>(text.height)};
+  SDL_RenderCopyExF(renderer_, text.texture, nullptr, &box, item.angle, nullptr, SDL_FLIP_NONE);
+}
+
+void ScenePainter::PaintConfetti(const DrawItem& item, float screenHeight) {
+  static const SpriteStyle paper = [] {
+    SpriteStyle s;
+    SpriteLayer layer;
+    layer.shape = "roundedRect";
+    layer.cornerRadius = 0.2f;
+    s.layers = {layer};
+    return s;
+  }();
+  SDL_Texture* texture = textures_.Sprite("(confetti)", paper, 16, 16);
+  if (!texture) return;
+  const engine::ParticleSystem& effect = *item.particles;
+  ConfettiAt(effect.elapsed(), effect.duration, effect.count, item.center, screenHeight, pieces_);
+  for (const ConfettiPiece& piece : pieces_) {
+    Tint(texture, piece.color);
+    const SDL_FRect box{piece.center.x - piece.size.x / 2, piece.center.y - piece.size.y / 2, piece.size.x, piece.size.y};
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &box, piece.angle, nullptr, SDL_FLIP_NONE);
+  }
+}
+
+}  // namespace marble::desktop

@@ -1,0 +1,147 @@
+#include "platform/desktop/texture_cache.h"
+
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace marble::desktop {
+
+namespace {
+
+constexpr std::size_t kMostTextures = 4000;  // past this the cache starts over
+constexpr float kSmallestShrink = 0.4f;       // a text never shrinks below 40 % of its size
+
+Rgba8Image FromSurface(SDL_Surface* surface) {
+  Rgba8Image image;
+  if (!surface) return image;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!rgba) return image;
+  image.width = rgba->w;
+  image.height = rgba->h;
+  image.pixels.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+  for (int y = 0; y < rgba->h; ++y)
+    std::memcpy(&image.pixels[static_cast<std::size_t>(y) * rgba->w * 4], static_cast<std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                static_cast<std::size_t>(rgba->w) * 4);
+  SDL_FreeSurface(rgba);
+  return image;
+}
+
+int WrapAlign(engine::TextAlignment alignment) {
+  switch (alignment) {
+    case engine::TextAlignment::Left: return TTF_WRAPPED_ALIGN_LEFT;
+    case engine::TextAlignment::Right: return TTF_WRAPPED_ALIGN_RIGHT;
+    case engine::TextAlignment::Center: break;
+  }
+  return TTF_WRAPPED_ALIGN_CENTER;
+}
+
+}  // namespace
+
+void TextureCache::Clear() {
+  for (auto& [key, texture] : sprites_made_) SDL_DestroyTexture(texture);
+  for (auto& [key, text] : labels_)
+    if (text.texture) SDL_DestroyTexture(text.texture);
+  sprites_made_.clear();
+  labels_.clear();
+}
+
+SDL_Texture* TextureCache::Upload(const Rgba8Image& image) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.pixels.data()), image.width,
+                                                            image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return nullptr;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_FreeSurface(surface);
+  if (texture) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    ++made_;
+  }
+  return texture;
+}
+
+const Rgba8Image& TextureCache::EmojiPicture(const std::string& glyphs) {
+  if (auto it = emoji_.find(glyphs); it != emoji_.end()) return it->second;
+  Rgba8Image picture;
+  if (TTF_Font* font = fonts_.Emoji()) {
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, glyphs.c_str(), SDL_Color{255, 255, 255, 255});
+    picture = FromSurface(surface);
+    SDL_FreeSurface(surface);
+  }
+  return emoji_[glyphs] = std::move(picture);
+}
+
+const Rgba8Image& TextureCache::FilePicture(const std::string& name) {
+  if (auto it = files_.find(name); it != files_.end()) return it->second;
+  Rgba8Image picture;
+  engine::Engine& engine = engine::Engine::Current();
+  const std::filesystem::path file = engine.assets().root() / name;
+  if (SDL_Surface* surface = IMG_Load(file.c_str())) {
+    picture = FromSurface(surface);
+    SDL_FreeSurface(surface);
+  } else {
+    engine.WriteLog(engine::LogLevel::Error, "the picture " + file.string() + " cannot be read: " + IMG_GetError());
+  }
+  return files_[name] = std::move(picture);
+}
+
+SDL_Texture* TextureCache::Sprite(const std::string& name, const SpriteStyle& style, int width, int height) {
+  width = std::clamp(width, 1, 4096);
+  height = std::clamp(height, 1, 4096);
+  const auto key = std::make_tuple(name, width, height);
+  if (auto it = sprites_made_.find(key); it != sprites_made_.end()) return it->second;
+  if (sprites_made_.size() + labels_.size() > kMostTextures) Clear();
+  Bitmap bitmap(width, height);
+  for (const SpriteLayer& layer : style.layers) {
+    bitmap.PaintShape(layer);
+    if (!layer.emoji.empty()) bitmap.PaintPicture(layer, EmojiPicture(layer.emoji));
+    if (!layer.image.empty()) bitmap.PaintPicture(layer, FilePicture(layer.image));
+  }
+  return sprites_made_[key] = Upload(bitmap.ToImage());
+}
+
+TextureCache::Text TextureCache::RenderLabel(const engine::RichTextLabel& label, float unitPixels, int boxWidth,
+                                             int boxHeight) {
+  const engine::FontAsset fallback;
+  const engine::FontAsset& font = label.font() ? *label.font() : fallback;
+  const std::filesystem::path& file = fonts_.FileFor(font.family, font.style);
+  const int full = std::max(1, static_cast<int>(std::lround(label.EffectiveFontSize() * unitPixels)));
+  Text text;
+  for (int pixels = full;; pixels = std::max(1, static_cast<int>(pixels * 0.9f))) {
+    TTF_Font* ttf = fonts_.Open(file, pixels);
+    if (!ttf) return text;
+    TTF_SetFontWrappedAlign(ttf, WrapAlign(label.alignment));
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended_Wrapped(ttf, label.text().c_str(), SDL_Color{255, 255, 255, 255}, std::max(boxWidth, 1));
+    if (!surface) return text;
+    const bool fits = surface->h <= boxHeight && surface->w <= boxWidth;
+    if (fits || pixels <= full * kSmallestShrink || pixels == 1) {
+      text.width = surface->w;
+      text.height = surface->h;
+      text.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+      if (text.texture) {
+        SDL_SetTextureBlendMode(text.texture, SDL_BLENDMODE_BLEND);
+        ++made_;
+      }
+      SDL_FreeSurface(surface);
+      return text;
+    }
+    SDL_FreeSurface(surface);
+  }
+}
+
+const TextureCache::Text& TextureCache::Label(const engine::RichTextLabel& label, float unitPixels, int boxWidth,
+                                              int boxHeight) {
+  const std::string family = label.font() ? label.font()->family + "/" + label.font()->style : "";
+  const int pixels = static_cast<int>(std::lround(label.EffectiveFontSize() * unitPixels));
+  std::string key = label.text();
+  key += '\x1f' + family + '\x1f' + std::to_string(pixels) + 'x' + std::to_string(boxWidth) + 'x' +
+         std::to_string(boxHeight) + 'a' + std::to_string(static_cast<int>(label.alignment));
+  if (auto it = labels_.find(key); it != labels_.end()) return it->second;
+  if (sprites_made_.size() + labels_.size() > kMostTextures) Clear();
+  return labels_[key] = RenderLabel(label, unitPixels, boxWidth, boxHeight);
+}
+
+}  // namespace marble::desktop

@@ -1,0 +1,55 @@
+#pragma once
+// Every texture the painter draws, made once: a sprite at each pixel size it is drawn at, a text
+// label's glyph run at each font size and box, the emoji and PNG pictures that sprites use. A
+// frame that shows nothing new makes no texture and rasterises nothing.
+
+#include <SDL2/SDL.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "platform/desktop/fonts.h"
+#include "platform/desktop/raster.h"
+#include "platform/desktop/sprite_style.h"
+#include "platform/rich_text.h"
+
+namespace marble::desktop {
+
+class TextureCache {
+ public:
+  TextureCache(SDL_Renderer* renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {}
+  ~TextureCache() { Clear(); }
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  struct Text {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+  };
+
+  // The sprite painted at width × height pixels.
+  SDL_Texture* Sprite(const std::string& name, const SpriteStyle& style, int width, int height);
+  // The label's text in white, wrapped to the box and shrunk until it fits its height.
+  const Text& Label(const engine::RichTextLabel& label, float unitPixels, int boxWidth, int boxHeight);
+  // Drops every texture (after the screen size changed, sizes drawn before are unlikely again).
+  void Clear();
+
+  // How many textures were made so far: constant across frames that show nothing new.
+  std::size_t made() const { return made_; }
+
+ private:
+  const Rgba8Image& EmojiPicture(const std::string& glyphs);
+  const Rgba8Image& FilePicture(const std::string& name);
+  SDL_Texture* Upload(const Rgba8Image& image);
+  Text RenderLabel(const engine::RichTextLabel& label, float unitPixels, int boxWidth, int boxHeight);
+
+  SDL_Renderer* renderer_;
+  Fonts& fonts_;
+  std::map<std::tuple<std::string, int, int>, SDL_Texture*> sprites_made_;
+  std::map<std::string, Text> labels_;
+  std::map<std::string, Rgba8Image> emoji_, files_;
+  std::size_t made_ = 0;
+};
+
+}  // namespace marble::desktop
