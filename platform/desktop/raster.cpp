@@ -57,6 +57,33 @@ float AngleFromTop(Vec2 p) {
   return a < 0 ? a + 360 : a;
 }
 
+struct Premultiplied {
+  float r, g, b, a;
+};
+
+// The picture at a point between pixel centres, blended from the four nearest (bilinear).
+Premultiplied Sample(const Rgba8Image& picture, float fx, float fy) {
+  const float px = std::clamp(fx - 0.5f, 0.0f, static_cast<float>(picture.width - 1));
+  const float py = std::clamp(fy - 0.5f, 0.0f, static_cast<float>(picture.height - 1));
+  const int x0 = static_cast<int>(px), y0 = static_cast<int>(py);
+  const int x1 = std::min(x0 + 1, picture.width - 1), y1 = std::min(y0 + 1, picture.height - 1);
+  const float tx = px - static_cast<float>(x0), ty = py - static_cast<float>(y0);
+  Premultiplied sum{0, 0, 0, 0};
+  const auto add = [&](int x, int y, float weight) {
+    const std::uint8_t* p = &picture.pixels[(static_cast<std::size_t>(y) * picture.width + x) * 4];
+    const float a = p[3] / 255.0f * weight;
+    sum.r += p[0] / 255.0f * a;
+    sum.g += p[1] / 255.0f * a;
+    sum.b += p[2] / 255.0f * a;
+    sum.a += a;
+  };
+  add(x0, y0, (1 - tx) * (1 - ty));
+  add(x1, y0, tx * (1 - ty));
+  add(x0, y1, (1 - tx) * ty);
+  add(x1, y1, tx * ty);
+  return sum;
+}
+
 }  // namespace
 
 ShapeGeometry::ShapeGeometry(const SpriteLayer& layer, Vec2 half) : layer_(layer), half_(half) {
@@ -169,13 +196,11 @@ void Bitmap::PaintPicture(const SpriteLayer& layer, const Rgba8Image& picture) {
           const float fx = (static_cast<float>(x) + (sx + 0.5f) / samples - left) / scale;
           const float fy = (static_cast<float>(y) + (sy + 0.5f) / samples - top) / scale;
           if (fx < 0 || fy < 0 || fx >= picture.width || fy >= picture.height) continue;
-          const std::uint8_t* s =
-              &picture.pixels[(static_cast<std::size_t>(fy) * picture.width + static_cast<std::size_t>(fx)) * 4];
-          const float sa = s[3] / 255.0f;
-          r += s[0] / 255.0f * sa;
-          g += s[1] / 255.0f * sa;
-          b += s[2] / 255.0f * sa;
-          a += sa;
+          const Premultiplied s = Sample(picture, fx, fy);
+          r += s.r;
+          g += s.g;
+          b += s.b;
+          a += s.a;
         }
       }
       const float n = static_cast<float>(samples * samples);

@@ -1,0 +1,66 @@
+#include "platform/desktop/draw_list.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/game_fixture.h"
+
+namespace marble::desktop {
+namespace {
+
+class DrawListTest : public testing::GameFixture {
+ protected:
+  std::vector<std::string> Drawn() {
+    std::vector<DrawItem> items;
+    BuildDrawList(*game, items);
+    std::vector<std::string> names;
+    for (const DrawItem& item : items) names.push_back(item.object->name());
+    return names;
+  }
+};
+
+TEST_F(DrawListTest, WorldBySortingOrderThenDepthThenTheCanvasOnTopInItsOwnOrder) {
+  WriteScene("Order", R"([
+    {"name": "Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
+    {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "Back", "components": [{"type": "Image", "fields": {"sprite": "a"}}]},
+      {"name": "Raised", "components": [{"type": "Image", "fields": {"sprite": "a", "sortingOrder": 1}}]},
+      {"name": "Front", "components": [{"type": "Image", "fields": {"sprite": "a"}}]},
+      {"name": "Hidden", "active": false, "components": [{"type": "Image", "fields": {"sprite": "a"}}]},
+      {"name": "Empty", "components": [{"type": "RichTextLabel", "fields": {"text": ""}}]}]},
+    {"name": "Near", "position": [0, 0, -1], "components": [{"type": "SpriteRenderer", "fields": {"sprite": "a"}}]},
+    {"name": "Far", "position": [0, 0, 5], "components": [{"type": "SpriteRenderer", "fields": {"sprite": "a"}}]},
+    {"name": "OnTop", "position": [0, 0, 9], "components": [{"type": "SpriteRenderer", "fields": {"sprite": "a", "sortingOrder": 3}}]},
+    {"name": "Resting", "components": [{"type": "ParticleSystem"}]}])");
+  StartGame();
+  game->OpenScene("Order");
+  EXPECT_EQ(Drawn(), (std::vector<std::string>{"Far", "Near", "OnTop", "Back", "Front", "Raised"}))
+      << "hidden objects, empty labels and effects that are not playing are left out";
+}
+
+TEST_F(DrawListTest, PlacesAreScreenPixelsFromTheTopLeftCorner) {
+  WriteScene("Places", R"([
+    {"name": "Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera", "fields": {"orthographicSize": 5}}]},
+    {"name": "Up", "position": [0, 2.5, 0], "rotation": 30, "scale": 2, "components": [{"type": "SpriteRenderer", "fields": {"sprite": "a"}}]},
+    {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "Corner", "position": [-270, 480], "components": [{"type": "Image", "fields": {"sprite": "a", "size": [100, 50], "fillAmount": 0.25}}]}]}])");
+  StartGame();
+  game->SetScreenSize(540, 960);
+  game->OpenScene("Places");
+  std::vector<DrawItem> items;
+  BuildDrawList(*game, items);
+  ASSERT_EQ(items.size(), 2u);
+  const DrawItem& world = items[0];
+  EXPECT_FLOAT_EQ(world.center.x, 270);
+  EXPECT_FLOAT_EQ(world.center.y, 240) << "a quarter of the way down: y grows downward on the screen";
+  EXPECT_FLOAT_EQ(world.size.x, 2 * 96) << "96 pixels per world unit, times the scale";
+  EXPECT_TRUE(world.worldSized);
+  EXPECT_FLOAT_EQ(world.angle, -30) << "counter-clockwise in the world is a negative screen angle";
+  const DrawItem& corner = items[1];
+  EXPECT_FLOAT_EQ(corner.center.x, 135);
+  EXPECT_FLOAT_EQ(corner.center.y, 240);
+  EXPECT_FLOAT_EQ(corner.size.x, 50) << "the 1080-unit canvas on a 540-pixel screen";
+  EXPECT_FLOAT_EQ(corner.fill, 0.25f);
+}
+
+}  // namespace
+}  // namespace marble::desktop

@@ -1,0 +1,171 @@
+// Off-screen pictures of the real game: the first level's screen, the win panel and the level
+// list, drawn with no display. Set MARBLE_SCREENSHOT_DIR to keep the pictures (docs/screenshots
+// is made that way).
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+
+#include "app/play_window.h"
+#include "core/game_controller.h"
+#include "tests/support/temp_dir.h"
+#include "ui/ui_controller.h"
+
+namespace marble::app {
+namespace {
+
+using marble::testing::TempDir;
+
+// A screen region in pixels, y down.
+struct Box {
+  int left, top, width, height;
+};
+
+// The label's box on the game screen, from its canvas placement.
+Box LabelBox(engine::Engine& engine, const std::string& path) {
+  const engine::GameObject& object = *engine.FindByPath(path, true);
+  const auto& label = *object.GetComponent<engine::RichTextLabel>();
+  const engine::Canvas& canvas = *engine.FindByPath("Canvas", true)->GetComponent<engine::Canvas>();
+  const engine::Vec3 local = canvas.transform().InverseTransformPoint(object.transform().position());
+  const engine::Vec2 center = canvas.CanvasToScreen({local.x, local.y});
+  const float ppu = canvas.PixelsPerUnit();
+  const int width = static_cast<int>(label.size.x * ppu), height = static_cast<int>(label.size.y * ppu);
+  return {static_cast<int>(center.x) - width / 2, engine.screenHeight() - static_cast<int>(center.y) - height / 2, width,
+          height};
+}
+
+class Picture {
+ public:
+  explicit Picture(const std::filesystem::path& file) : surface_(IMG_Load(file.c_str())) {
+    if (surface_) {
+      SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGBA32, 0);
+      SDL_FreeSurface(surface_);
+      surface_ = rgba;
+    }
+  }
+  ~Picture() { SDL_FreeSurface(surface_); }
+  Picture(const Picture&) = delete;
+  Picture& operator=(const Picture&) = delete;
+
+  bool loaded() const { return surface_ != nullptr; }
+  int width() const { return surface_->w; }
+  int height() const { return surface_->h; }
+  const std::uint8_t* At(int x, int y) const {
+    return static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4;
+  }
+  // Pixels of the game's dark text colour (deep navy) within the box.
+  int DarkPixels(Box box) const {
+    int dark = 0;
+    for (int y = std::max(box.top, 0); y < std::min(box.top + box.height, height()); ++y)
+      for (int x = std::max(box.left, 0); x < std::min(box.left + box.width, width()); ++x) {
+        const std::uint8_t* p = At(x, y);
+        if (p[0] < 90 && p[1] < 100 && p[2] < 140 && p[2] > p[0]) ++dark;
+      }
+    return dark;
+  }
+  int DistinctColours() const {
+    std::set<std::uint32_t> colours;
+    for (int y = 0; y < height(); y += 2)
+      for (int x = 0; x < width(); x += 2) {
+        const std::uint8_t* p = At(x, y);
+        colours.insert((p[0] >> 3) << 10 | (p[1] >> 3) << 5 | (p[2] >> 3));
+      }
+    return static_cast<int>(colours.size());
+  }
+
+ private:
+  SDL_Surface* surface_;
+};
+
+class ScreenshotTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::copy(MARBLE_GAME_DATA_DIR, gameData.path(), std::filesystem::copy_options::recursive);
+    std::filesystem::copy(std::filesystem::path(MARBLE_TEST_SOURCE_DIR) / "desktop/level_one", gameData.path(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    options.common.gameData = gameData.path();
+    options.common.dataDir = player.path();
+  }
+
+  // Takes a picture after `seconds`; returns where it is.
+  std::filesystem::path Shoot(const std::string& name, double seconds, const FrameHook& hook = {}) {
+    const char* keep = std::getenv("MARBLE_SCREENSHOT_DIR");
+    const std::filesystem::path file = (keep && *keep ? std::filesystem::path(keep) : pictures.path()) / (name + ".png");
+    options.screenshot = file;
+    options.after = seconds;
+    std::ostringstream errors;
+    EXPECT_EQ(RunScreenshot(options, errors, hook), 0) << errors.str();
+    log = errors.str();
+    return file;
+  }
+
+  TempDir gameData, player, pictures;
+  PlayOptions options;
+  std::string log;
+};
+
+TEST_F(ScreenshotTest, TheFirstLevelShowsItsSceneQuestionAndLevelLabel) {
+  Box question{}, level{};
+  const auto file = Shoot("level", 4, [&](engine::Engine& engine) {
+    if (engine.activeScene()->name() == "MainMenu") {
+      question = LabelBox(engine, "Canvas/PanelGamePlay/QuestionLabel");
+      level = LabelBox(engine, "Canvas/PanelGamePlay/LevelLabel");
+    }
+    return true;
+  });
+  const Picture picture(file);
+  ASSERT_TRUE(picture.loaded()) << file;
+  EXPECT_EQ(picture.width(), 540);
+  EXPECT_EQ(picture.height(), 960);
+  EXPECT_GT(picture.DistinctColours(), 200) << "a blank or flat picture";
+  // Text covers part of its box with the dark text colour, and the sky around it has none.
+  for (const Box box : {question, level}) {
+    const int dark = picture.DarkPixels(box);
+    EXPECT_GT(dark, box.width * box.height / 60) << "no text drawn at " << box.left << ", " << box.top;
+    EXPECT_LT(dark, box.width * box.height / 2);
+  }
+  EXPECT_EQ(picture.DarkPixels({0, question.top + question.height + 10, 540, 150}), 0) << "dark pixels under the question";
+  EXPECT_EQ(log.find("cannot"), std::string::npos) << log;
+}
+
+TEST_F(ScreenshotTest, TheLoadingScreenShowsItsBarPartlyFilled) {
+  const auto file = Shoot("loading", 2.0);
+  const Picture picture(file);
+  ASSERT_TRUE(picture.loaded());
+  // The bar's row: green fill on the left of the track, white track on the right.
+  const int row = 960 / 2 + 150;
+  const std::uint8_t* left = picture.At(120, row);
+  const std::uint8_t* right = picture.At(440, row);
+  EXPECT_GT(left[1], left[0] + 60) << "green fill at the left";
+  EXPECT_GT(right[0], 200) << "white track at the right";
+}
+
+TEST_F(ScreenshotTest, TheWinPanelAndTheLevelListAreDrawnOverTheLevel) {
+  const auto win = Shoot("win", 7, [](engine::Engine& engine) {
+    if (engine.activeScene()->name() == "MainMenu" && engine.clock().realtime > 4 && !GameController::Instance->isOnSetting)
+      GameController::Instance->m_WinAction();
+    return true;
+  });
+  const Picture winPicture(win);
+  ASSERT_TRUE(winPicture.loaded());
+  const std::uint8_t* card = winPicture.At(270, 480 - 60);  // the white card above its button
+  EXPECT_GT(card[0], 230);
+  EXPECT_GT(card[2], 230);
+  const std::uint8_t* shade = winPicture.At(20, 900);  // the dark shade around it
+  EXPECT_LT(shade[0], 140);
+
+  const auto list = Shoot("level_list", 4.5, [](engine::Engine& engine) {
+    if (engine.activeScene()->name() == "MainMenu") UiController::Instance().panelListLevel->SetActive(true);
+    return true;
+  });
+  const Picture listPicture(list);
+  ASSERT_TRUE(listPicture.loaded());
+  const std::uint8_t* tile = listPicture.At(270 - 180 - 30, 480 - 235 + 15);  // the first level's tile, beside its number
+  EXPECT_GT(tile[0], 200);
+  EXPECT_LT(tile[2], 120) << "an orange tile";
+}
+
+}  // namespace
+}  // namespace marble::app
