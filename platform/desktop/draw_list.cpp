@@ -44,7 +44,7 @@ struct Entry {
 
 class Collector {
  public:
-  Collector(Engine& engine, std::vector<Entry>& entries) : engine_(engine), entries_(entries) {
+  Collector(Engine& engine, std::vector<Entry>& entries) : entries_(entries) {
     world_.camera = Camera::main();
     world_.screenHeight = static_cast<float>(engine.screenHeight());
     if (world_.camera && world_.camera->orthographicSize > 0)
@@ -108,7 +108,6 @@ class Collector {
     entries_.push_back(e);
   }
 
-  Engine& engine_;
   std::vector<Entry>& entries_;
   Space world_;
 };

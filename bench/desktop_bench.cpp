@@ -1,0 +1,167 @@
+// The desktop front end at work: a frame of the game screen with drawing included (software
+// renderer, off-screen), the time from starting the program to its first drawn frame, and the
+// peak memory of a play through three levels with every frame drawn.
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "app/game_session.h"
+#include "core/game_controller.h"
+#include "core/game_data.h"
+#include "platform/desktop/game_window.h"
+#include "platform/desktop/sdl_libraries.h"
+#include "ui/ui_controller.h"
+
+namespace marble {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The shipped game data with the first test level three times over, and a player folder.
+class DesktopBenchData {
+ public:
+  DesktopBenchData() {
+    root_ = fs::temp_directory_path() / ("marble-desktop-bench-" + std::to_string(::getpid()));
+    fs::create_directories(root_);
+    fs::copy(fs::path(MARBLE_SOURCE_DIR) / "data", game(), fs::copy_options::recursive);
+    fs::copy(fs::path(MARBLE_SOURCE_DIR) / "tests/desktop/level_one", game(),
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    nlohmann::json list = {{"asset", "DataLevel"},
+                           {"fields", {{"entitys", {"levels/level_one", "levels/level_one", "levels/level_one"}}}}};
+    std::ofstream(game() / "assets/level_list.json") << list.dump();
+    std::ifstream in(game() / "texts/questions.json");
+    nlohmann::json questions = nlohmann::json::parse(in);
+    auto& rows = questions["fields"]["quests"];
+    rows.push_back(rows[0]);
+    rows.push_back(rows[0]);
+    std::ofstream(game() / "texts/questions.json") << questions.dump();
+  }
+  ~DesktopBenchData() {
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+  }
+  fs::path game() const { return root_ / "game"; }
+  fs::path player() const { return root_ / "player"; }
+
+  app::CommonOptions options() const {
+    app::CommonOptions o;
+    o.gameData = game();
+    o.dataDir = player();
+    return o;
+  }
+
+ private:
+  fs::path root_;
+};
+
+// The game screen of level 1 in a 540 x 960 off-screen window, past the first second.
+struct DrawnGame {
+  explicit DrawnGame(const DesktopBenchData& data)
+      : window({"bench", 540, 960, false, true}), session(data.options(), nullptr, 540, 960) {
+    session.engine().OpenScene("MainMenu");
+    for (int i = 0; i < 60; ++i) Frame();
+  }
+  void Frame() {
+    session.engine().RunFrame(1.0 / 60);
+    window.Draw(session.engine());
+  }
+  desktop::SdlLibraries sdl{false};
+  desktop::GameWindow window;
+  app::GameSession session;
+};
+
+void BM_FrameDrawnWhileALevelIdles(benchmark::State& state) {
+  DesktopBenchData data;
+  DrawnGame game(data);
+  for (auto _ : state) game.Frame();
+}
+BENCHMARK(BM_FrameDrawnWhileALevelIdles)->Unit(benchmark::kMillisecond);
+
+// The hat slides to and fro across the screen, the way a released piece glides to its place.
+void BM_FrameDrawnWhileAPieceGlides(benchmark::State& state) {
+  DesktopBenchData data;
+  DrawnGame game(data);
+  engine::Transform& hat = game.session.engine().FindByPath("Levels/LevelOne/Hat", true)->transform();
+  float t = 0;
+  for (auto _ : state) {
+    t += 1.0f / 60;
+    hat.SetPosition({4 * std::sin(t * 2), -3 + std::cos(t * 3), 0});
+    game.Frame();
+  }
+}
+BENCHMARK(BM_FrameDrawnWhileAPieceGlides)->Unit(benchmark::kMillisecond);
+
+// From starting `marble` to its first frame drawn and written as a picture, off-screen.
+void BM_StartToFirstDrawnFrame(benchmark::State& state) {
+  DesktopBenchData data;
+  const fs::path picture = data.player() / "first.png";
+  const std::string command = std::string(MARBLE_EXECUTABLE) + " play --screenshot " + picture.string() +
+                              " --after 0 --game-data " + data.game().string() + " --data-dir " +
+                              data.player().string() + " > /dev/null 2>&1";
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    if (std::system(command.c_str()) != 0) state.SkipWithError("marble play --screenshot failed");
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+}
+BENCHMARK(BM_StartToFirstDrawnFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Three levels played through in a child process, every frame drawn: the loading screens, each
+// level for two seconds, its win effect and panel, and the next-level button.
+// Returns whether the third level was won.
+bool PlayThreeLevels(const DesktopBenchData& data) {
+  desktop::SdlLibraries sdl(false);
+  desktop::GameWindow window({"bench", 540, 960, false, true});
+  app::GameSession session(data.options(), nullptr, 540, 960);
+  engine::Engine& engine = session.engine();
+  engine.OpenScene(session.app().firstScene);
+  double levelShownAt = -1;
+  for (int frame = 0; frame < 60 * 40 && GameData::HighestQuizText <= 3; ++frame) {
+    if (engine.activeScene()->name() == "MainMenu") {
+      GameController& game = *GameController::Instance;
+      const bool winShown = UiController::Instance().panelWin->activeSelf();
+      if (levelShownAt < 0) levelShownAt = engine.clock().realtime;
+      if (!winShown && !game.isOnSetting && engine.clock().realtime - levelShownAt > 2) game.m_WinAction();
+      if (winShown) {
+        const engine::Vec2 next =
+            engine.FindByPath("Canvas/PanelWin/Card/BtnNext", true)->GetComponent<engine::Button>()->CenterOnScreen();
+        engine.PointerDown(next);
+        engine.PointerUp(next);
+        levelShownAt = engine.clock().realtime + 0.1;
+      }
+    }
+    engine.RunFrame(1.0 / 60);
+    window.Draw(engine);
+  }
+  return GameData::HighestQuizText > 3;
+}
+
+void BM_PeakMemoryThroughThreeLevels(benchmark::State& state) {
+  DesktopBenchData data;
+  long peakKilobytes = 0;
+  for (auto _ : state) {
+    const pid_t child = fork();
+    if (child == 0) {
+      _exit(PlayThreeLevels(data) ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the play did not get through three levels");
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    peakKilobytes = usage.ru_maxrss;
+  }
+  state.counters["peak_rss_MB"] = static_cast<double>(peakKilobytes) / 1024;
+}
+BENCHMARK(BM_PeakMemoryThroughThreeLevels)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+}  // namespace marble
