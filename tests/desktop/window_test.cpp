@@ -1,0 +1,45 @@
+// The windowed run, on SDL's off-screen video driver with its software renderer, so that it needs
+// no display and no graphics driver.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+
+#include "app/play_window.h"
+#include "tests/support/temp_dir.h"
+
+namespace marble::app {
+namespace {
+
+TEST(WindowTest, TheWindowRunsTheFirstSceneInRealTimeUntilItIsClosed) {
+  ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ::setenv("SDL_RENDER_DRIVER", "software", 1);
+  ::setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+  testing::TempDir player;
+  PlayOptions options;
+  options.common.gameData = MARBLE_GAME_DATA_DIR;
+  options.common.dataDir = player.path();
+  options.width = 300;
+  options.height = 500;
+  int frames = 0;
+  int rate = 0;
+  std::string scene;
+  std::ostringstream errors;
+  const int code = RunPlayWindow(options, errors, [&](engine::Engine& engine) {
+    ++frames;
+    rate = engine.clock().targetFrameRate;
+    scene = engine.activeScene()->name();
+    EXPECT_EQ(engine.screenWidth(), 300);
+    return scene != "Loading" && engine.clock().realtime < 5;
+  });
+  ::unsetenv("SDL_VIDEODRIVER");
+  for (const char* name : {"SDL_AUDIODRIVER", "SDL_RENDER_DRIVER", "SDL_FRAMEBUFFER_ACCELERATION"}) ::unsetenv(name);
+  EXPECT_EQ(code, 0) << errors.str();
+  EXPECT_EQ(scene, "Loading") << "the first scene hands over after about 1.6 s";
+  EXPECT_EQ(rate, 120);
+  EXPECT_GT(frames, 20);
+}
+
+}  // namespace
+}  // namespace marble::app
