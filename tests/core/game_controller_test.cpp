@@ -176,6 +176,9 @@ TEST_F(GameControllerTest, RatePromptOpensAtLevelFive) {
   EXPECT_TRUE(controller().isOnSetting);
   Seconds(3);
   EXPECT_TRUE(controller().isOnSetting);
+  Get<Button>("Canvas/PanelRate/Card/BtnLater").Click();
+  EXPECT_FALSE(shown(kRatePanel));
+  EXPECT_FALSE(controller().isOnSetting) << "closing the prompt online gives the level back";
 }
 
 TEST_F(GameControllerTest, RatePromptThroughNextLevelIsOpenButTheInternetCheckUnblocksInput) {
