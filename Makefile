@@ -1,7 +1,7 @@
 # The two entry points: `make play` starts the game, `make test` runs the whole suite.
 # Both install the Debian packages they need first.
 
-.PHONY: play test test-sanitize bench deps build build-sanitize clean
+.PHONY: play test test-sanitize bench screenshots deps build build-sanitize clean
 
 play: build
 	./build/marble play
@@ -14,6 +14,10 @@ test-sanitize: build-sanitize
 
 bench: build
 	./build/bench/marble_bench
+
+# The pictures in docs/screenshots, drawn off-screen by the screenshot tests.
+screenshots: build
+	MARBLE_SCREENSHOT_DIR=$(CURDIR)/docs/screenshots ./build/tests/marble_tests --gtest_filter='ScreenshotTest.*'
 
 deps:
 	bash scripts/install-deps.sh
