@@ -5,7 +5,7 @@
 namespace marble::app {
 
 namespace {
-constexpr int kLargestSide = 16384;
+constexpr int kLargestSide = 8192;  // a larger picture would take gigabytes
 }
 
 std::pair<int, int> ParseSize(const std::string& command, const std::string& text) {

@@ -8,7 +8,7 @@ namespace {
 TEST(PlayOptionsTest, SizeTakesTwoPositiveWholeNumbersJoinedByAnX) {
   EXPECT_EQ(ParseSize("marble play", "540x960"), std::make_pair(540, 960));
   EXPECT_EQ(ParseSize("marble play", "1080X2400"), std::make_pair(1080, 2400));
-  for (const char* bad : {"0x-3", "0x960", "540x0", "540", "x960", "540x", "54 0x960", "540x960 ", "12x34x5", "99999x10",
+  for (const char* bad : {"0x-3", "0x960", "540x0", "540", "x960", "540x", "54 0x960", "540x960 ", "12x34x5", "8193x10",
                           "-540x960", "540.5x960", "axb", ""}) {
     try {
       ParseSize("marble play", bad);

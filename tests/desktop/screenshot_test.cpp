@@ -167,5 +167,14 @@ TEST_F(ScreenshotTest, TheWinPanelAndTheLevelListAreDrawnOverTheLevel) {
   EXPECT_LT(tile[2], 120) << "an orange tile";
 }
 
+TEST_F(ScreenshotTest, APictureThatCannotBeWrittenIsReportedWithItsFile) {
+  options.screenshot = pictures.path() / "no/such/folder/shot.png";
+  options.after = 0.1;
+  std::ostringstream errors;
+  EXPECT_EQ(RunScreenshot(options, errors), 1);
+  EXPECT_NE(errors.str().find("cannot write the picture " + options.screenshot->string()), std::string::npos)
+      << errors.str();
+}
+
 }  // namespace
 }  // namespace marble::app

@@ -1,5 +1,6 @@
 // The windowed run, on SDL's off-screen video driver with its software renderer, so that it needs
 // no display and no graphics driver.
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,7 +12,7 @@
 namespace marble::app {
 namespace {
 
-TEST(WindowTest, TheWindowRunsTheFirstSceneInRealTimeUntilItIsClosed) {
+TEST(WindowTest, TheWindowRunsTheFirstSceneInRealTimeAndRefitsItWhenResized) {
   ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   ::setenv("SDL_RENDER_DRIVER", "software", 1);
@@ -25,12 +26,22 @@ TEST(WindowTest, TheWindowRunsTheFirstSceneInRealTimeUntilItIsClosed) {
   int frames = 0;
   int rate = 0;
   std::string scene;
+  float halfHeight = 0;
   std::ostringstream errors;
   const int code = RunPlayWindow(options, errors, [&](engine::Engine& engine) {
     ++frames;
     rate = engine.clock().targetFrameRate;
     scene = engine.activeScene()->name();
-    EXPECT_EQ(engine.screenWidth(), 300);
+    if (frames == 5) {
+      EXPECT_EQ(engine.screenWidth(), 300);
+      // Wider than 3:4: the game keeps to the middle 3:4 and fits the camera to it again.
+      SDL_SetWindowSize(SDL_GetWindowFromID(1), 800, 600);
+    }
+    if (frames > 5) {
+      EXPECT_EQ(engine.screenWidth(), 450);
+      EXPECT_EQ(engine.screenHeight(), 600);
+      if (scene == "Splash") halfHeight = engine::Camera::main()->orthographicSize;
+    }
     return scene != "Loading" && engine.clock().realtime < 5;
   });
   ::unsetenv("SDL_VIDEODRIVER");
@@ -39,6 +50,7 @@ TEST(WindowTest, TheWindowRunsTheFirstSceneInRealTimeUntilItIsClosed) {
   EXPECT_EQ(scene, "Loading") << "the first scene hands over after about 1.6 s";
   EXPECT_EQ(rate, 120);
   EXPECT_GT(frames, 20);
+  EXPECT_NEAR(halfHeight, 5.5f * 600 / 450, 1e-4);
 }
 
 }  // namespace
