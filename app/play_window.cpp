@@ -83,8 +83,9 @@ int Reported(std::ostream& errors, Run&& run) {
 
 int RunPlayWindow(const PlayOptions& options, std::ostream& errors, const FrameHook& hook) {
   return Reported(errors, [&] {
+    const std::string title = engine::AppInfo::Load(options.common.gameData / "app.json").productName;
     desktop::SdlLibraries sdl(true);
-    desktop::GameWindow window({"Marble Tumble Quest", options.width, options.height, options.fullscreen, false});
+    desktop::GameWindow window({title, options.width, options.height, options.fullscreen, false});
     GameSession session(options.common, nullptr, window.gameWidth(), window.gameHeight());
     engine::Engine& engine = session.engine();
     ErrorLines log(engine, errors);
@@ -122,7 +123,7 @@ int RunPlayWindow(const PlayOptions& options, std::ostream& errors, const FrameH
 int RunScreenshot(const PlayOptions& options, std::ostream& errors, const FrameHook& hook) {
   return Reported(errors, [&] {
     desktop::SdlLibraries sdl(false);
-    desktop::GameWindow window({"Marble Tumble Quest", options.width, options.height, false, true});
+    desktop::GameWindow window({"", options.width, options.height, false, true});
     GameSession session(options.common, nullptr, window.gameWidth(), window.gameHeight());
     engine::Engine& engine = session.engine();
     ErrorLines log(engine, errors);

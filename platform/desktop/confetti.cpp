@@ -39,12 +39,12 @@ void ConfettiAt(double elapsed, double duration, int count, engine::Vec2 origin,
   const float fade = std::clamp(static_cast<float>((duration - elapsed) / (duration * 0.25)), 0.0f, 1.0f);
   for (int i = 0; i < count; ++i) {
     const float spread = (Noise(i, 1) - 0.5f) * 1.4f;      // screen heights a second, sideways
-    const float rise = 0.7f + 0.6f * Noise(i, 2);           // screen heights a second, upward
-    const float gravity = 1.5f;                             // screen heights a second squared
+    const float rise = 0.5f + 0.5f * Noise(i, 2);           // screen heights a second, upward
+    const float gravity = 0.6f;                             // screen heights a second squared
     const float drag = 1 / (1 + 1.2f * t);                  // the paper slows down
     const float flutter = std::sin(t * (4 + 4 * Noise(i, 3)) + 6.28f * Noise(i, 4)) * 0.015f;
-    const float x = origin.x + h * (spread * t * drag + flutter);
-    const float y = origin.y - h * (rise * t * drag - 0.5f * gravity * t * t * 0.45f);
+    const float x = origin.x + h * ((Noise(i, 10) - 0.5f) * 0.1f + spread * t * drag + flutter);
+    const float y = origin.y - h * ((Noise(i, 11) - 0.5f) * 0.05f + rise * t * drag - 0.5f * gravity * t * t);
     const float side = h * (0.010f + 0.008f * Noise(i, 5));
     const float tumble = std::fabs(std::cos(t * (3 + 5 * Noise(i, 6)) + 3 * Noise(i, 7)));
     engine::Color color = kPalette[static_cast<std::size_t>(i) % kPalette.size()];

@@ -35,12 +35,7 @@ struct Space {
   }
 };
 
-struct Entry {
-  DrawItem item;
-  bool onCanvas;
-  std::int32_t sortingOrder;
-  float depth;
-};
+using Entry = DrawList::Entry;
 
 class Collector {
  public:
@@ -114,20 +109,19 @@ class Collector {
 
 }  // namespace
 
-void BuildDrawList(Engine& engine, std::vector<DrawItem>& items) {
-  thread_local std::vector<Entry> entries;
-  entries.clear();
-  items.clear();
-  Collector collector(engine, entries);
+void DrawList::Build(Engine& engine) {
+  entries_.clear();
+  items_.clear();
+  Collector collector(engine, entries_);
   for (Scene* scene : {&engine.keptScene(), engine.activeScene()})
     if (scene)
       for (const auto& root : scene->roots()) collector.Walk(*root, &collector.world());
-  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+  std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
     if (a.onCanvas != b.onCanvas) return !a.onCanvas;
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
     return a.depth > b.depth;  // farther first; 0 on the canvas, where hierarchy decides
   });
-  for (const Entry& e : entries) items.push_back(e.item);
+  for (const Entry& e : entries_) items_.push_back(e.item);
 }
 
 }  // namespace marble::desktop

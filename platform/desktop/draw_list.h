@@ -29,7 +29,24 @@ struct DrawItem {
   float fill = 1;  // the part shown from the left
 };
 
-// Fills `items` (cleared first, its storage reused) for the engine's current screen.
-void BuildDrawList(engine::Engine& engine, std::vector<DrawItem>& items);
+class DrawList {
+ public:
+  // Collects the items of the engine's open scenes for its current screen; the storage of the
+  // last frame is reused.
+  void Build(engine::Engine& engine);
+  const std::vector<DrawItem>& items() const { return items_; }
+
+  // An item with what orders it.
+  struct Entry {
+    DrawItem item;
+    bool onCanvas;
+    std::int32_t sortingOrder;
+    float depth;  // from the camera; 0 on the canvas
+  };
+
+ private:
+  std::vector<Entry> entries_;
+  std::vector<DrawItem> items_;
+};
 
 }  // namespace marble::desktop

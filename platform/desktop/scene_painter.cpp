@@ -38,9 +38,9 @@ ScenePainter::ScenePainter(SDL_Renderer* renderer) : renderer_(renderer), textur
 void ScenePainter::Paint(engine::Engine& engine) {
   const int width = engine.screenWidth(), height = engine.screenHeight();
   PaintBackground(width, height);
-  BuildDrawList(engine, items_);
+  list_.Build(engine);
   const double seconds = engine.clock().realtime;
-  for (const DrawItem& item : items_) {
+  for (const DrawItem& item : list_.items()) {
     switch (item.kind) {
       case DrawItem::Kind::Sprite: PaintSprite(engine, item, seconds); break;
       case DrawItem::Kind::Text: PaintText(item); break;

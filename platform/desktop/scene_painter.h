@@ -36,7 +36,7 @@ class ScenePainter {
   Fonts fonts_;
   SpriteLibrary sprites_;
   TextureCache textures_;
-  std::vector<DrawItem> items_;
+  DrawList list_;
   std::vector<ConfettiPiece> pieces_;
 };
 

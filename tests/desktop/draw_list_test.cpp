@@ -10,10 +10,10 @@ namespace {
 class DrawListTest : public testing::GameFixture {
  protected:
   std::vector<std::string> Drawn() {
-    std::vector<DrawItem> items;
-    BuildDrawList(*game, items);
+    DrawList list;
+    list.Build(*game);
     std::vector<std::string> names;
-    for (const DrawItem& item : items) names.push_back(item.object->name());
+    for (const DrawItem& item : list.items()) names.push_back(item.object->name());
     return names;
   }
 };
@@ -46,8 +46,9 @@ TEST_F(DrawListTest, PlacesAreScreenPixelsFromTheTopLeftCorner) {
   StartGame();
   game->SetScreenSize(540, 960);
   game->OpenScene("Places");
-  std::vector<DrawItem> items;
-  BuildDrawList(*game, items);
+  DrawList list;
+  list.Build(*game);
+  const std::vector<DrawItem>& items = list.items();
   ASSERT_EQ(items.size(), 2u);
   const DrawItem& world = items[0];
   EXPECT_FLOAT_EQ(world.center.x, 270);

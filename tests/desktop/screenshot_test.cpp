@@ -142,12 +142,32 @@ TEST_F(ScreenshotTest, TheLoadingScreenShowsItsBarPartlyFilled) {
   EXPECT_GT(right[0], 200) << "white track at the right";
 }
 
+// Wins the level once the game screen has been up a while.
+bool WinAfterFourSeconds(engine::Engine& engine) {
+  if (engine.activeScene()->name() == "MainMenu" && engine.clock().realtime > 4 && !GameController::Instance->isOnSetting)
+    GameController::Instance->m_WinAction();
+  return true;
+}
+
+TEST_F(ScreenshotTest, TheWinThrowsConfettiOverTheLevel) {
+  const Picture before(Shoot("level", 4));
+  const Picture during(Shoot("confetti", 5.2, WinAfterFourSeconds));
+  ASSERT_TRUE(before.loaded() && during.loaded());
+  // Paper pieces are strongly coloured; the sky and the labels are not.
+  const auto vivid = [](const Picture& p) {
+    int count = 0;
+    for (int y = 0; y < p.height() / 2; ++y)
+      for (int x = 0; x < p.width(); ++x) {
+        const std::uint8_t* c = p.At(x, y);
+        if (std::max({c[0], c[1], c[2]}) - std::min({c[0], c[1], c[2]}) > 120) ++count;
+      }
+    return count;
+  };
+  EXPECT_GT(vivid(during), vivid(before) + 500);
+}
+
 TEST_F(ScreenshotTest, TheWinPanelAndTheLevelListAreDrawnOverTheLevel) {
-  const auto win = Shoot("win", 7, [](engine::Engine& engine) {
-    if (engine.activeScene()->name() == "MainMenu" && engine.clock().realtime > 4 && !GameController::Instance->isOnSetting)
-      GameController::Instance->m_WinAction();
-    return true;
-  });
+  const auto win = Shoot("win", 7, WinAfterFourSeconds);
   const Picture winPicture(win);
   ASSERT_TRUE(winPicture.loaded());
   const std::uint8_t* card = winPicture.At(270, 480 - 60);  // the white card above its button
