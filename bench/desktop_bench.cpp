@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game_session.h"
+#include "bench/allocation_counter.h"
 #include "core/game_controller.h"
 #include "core/game_data.h"
 #include "platform/desktop/game_window.h"
@@ -81,7 +82,14 @@ struct DrawnGame {
 void BM_FrameDrawnWhileALevelIdles(benchmark::State& state) {
   DesktopBenchData data;
   DrawnGame game(data);
-  for (auto _ : state) game.Frame();
+  const long long before = bench::AllocationCount();
+  long long frames = 0;
+  for (auto _ : state) {
+    game.Frame();
+    ++frames;
+  }
+  state.counters["allocations_per_frame"] =
+      benchmark::Counter(static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames));
 }
 BENCHMARK(BM_FrameDrawnWhileALevelIdles)->Unit(benchmark::kMillisecond);
 

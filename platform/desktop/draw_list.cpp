@@ -67,7 +67,7 @@ class Collector {
     const auto* renderer = dynamic_cast<const Renderer*>(&component);
     if (!renderer || !renderer->isActiveAndEnabled()) return;
     const Transform& t = object.transform();
-    Entry e{{}, space.canvas != nullptr, renderer->sortingOrder, 0};
+    Entry e{{}, space.canvas != nullptr, renderer->sortingOrder, 0, entries_.size()};
     DrawItem& item = e.item;
     item.object = &object;
     item.center = space.ToScreen(t);
@@ -116,10 +116,12 @@ void DrawList::Build(Engine& engine) {
   for (Scene* scene : {&engine.keptScene(), engine.activeScene()})
     if (scene)
       for (const auto& root : scene->roots()) collector.Walk(*root, &collector.world());
-  std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+  // A plain sort with the walk's order as the last key: a stable sort would allocate every frame.
+  std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
     if (a.onCanvas != b.onCanvas) return !a.onCanvas;
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-    return a.depth > b.depth;  // farther first; 0 on the canvas, where hierarchy decides
+    if (a.depth != b.depth) return a.depth > b.depth;  // farther first
+    return a.hierarchy < b.hierarchy;
   });
   for (const Entry& e : entries_) items_.push_back(e.item);
 }

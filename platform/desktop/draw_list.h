@@ -41,7 +41,8 @@ class DrawList {
     DrawItem item;
     bool onCanvas;
     std::int32_t sortingOrder;
-    float depth;  // from the camera; 0 on the canvas
+    float depth;            // from the camera; 0 on the canvas
+    std::size_t hierarchy;  // the place in a walk of the scenes, for ties
   };
 
  private:

@@ -67,7 +67,7 @@ void ScenePainter::PaintSprite(engine::Engine& engine, const DrawItem& item, dou
     SDL_RenderFillRectF(renderer_, &box);
     return;
   }
-  const SpriteStyle& style = sprites_.Get(engine, *item.sprite, item.object->Path());
+  const SpriteStyle& style = sprites_.Get(engine, *item.sprite, *item.object);
   if (item.worldSized) size = {size.x * style.worldSize.x, size.y * style.worldSize.y};
   if (size.x < 0.5f || size.y < 0.5f) return;
   texture = textures_.Sprite(*item.sprite, style, static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y)));

@@ -26,7 +26,7 @@ const SpriteStyle& SpriteLibrary::StandIn() {
   return standIn;
 }
 
-const SpriteStyle& SpriteLibrary::Get(engine::Engine& engine, const std::string& name, const std::string& wantedBy) {
+const SpriteStyle& SpriteLibrary::Get(engine::Engine& engine, const std::string& name, const engine::GameObject& wantedBy) {
   if (auto it = styles_.find(name); it != styles_.end()) return *it->second;
   if (failed_.count(name)) return StandIn();
   try {
@@ -34,7 +34,7 @@ const SpriteStyle& SpriteLibrary::Get(engine::Engine& engine, const std::string&
     return *(styles_[name] = std::move(style));
   } catch (const engine::DataError& e) {
     failed_.insert(name);
-    engine.WriteLog(engine::LogLevel::Error, "the sprite '" + name + "' of '" + wantedBy + "' cannot be drawn: " + e.what());
+    engine.WriteLog(engine::LogLevel::Error, "the sprite '" + name + "' of '" + wantedBy.Path() + "' cannot be drawn: " + e.what());
     return StandIn();
   }
 }

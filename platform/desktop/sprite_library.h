@@ -14,16 +14,17 @@ namespace marble::desktop {
 
 class SpriteLibrary {
  public:
-  // The sprite's style; the stand-in after reporting when it cannot be read.
-  const SpriteStyle& Get(engine::Engine& engine, const std::string& name, const std::string& wantedBy);
+  // The sprite's style; the stand-in after reporting (with the object that wants it) when it
+  // cannot be read.
+  const SpriteStyle& Get(engine::Engine& engine, const std::string& name, const engine::GameObject& wantedBy);
   // Reads and checks a sprite; throws DataError naming the file and what is wrong.
   static std::shared_ptr<const SpriteStyle> Read(engine::AssetDatabase& assets, const std::string& name);
   static const SpriteStyle& StandIn();
   bool IsStandIn(const std::string& name) const { return failed_.count(name) > 0; }
 
  private:
-  std::map<std::string, std::shared_ptr<const SpriteStyle>> styles_;
-  std::set<std::string> failed_;
+  std::map<std::string, std::shared_ptr<const SpriteStyle>, std::less<>> styles_;
+  std::set<std::string, std::less<>> failed_;
 };
 
 }  // namespace marble::desktop

@@ -4,6 +4,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 
@@ -90,8 +91,8 @@ const Rgba8Image& TextureCache::FilePicture(const std::string& name) {
 SDL_Texture* TextureCache::Sprite(const std::string& name, const SpriteStyle& style, int width, int height) {
   width = std::clamp(width, 1, 4096);
   height = std::clamp(height, 1, 4096);
-  const auto key = std::make_tuple(name, width, height);
-  if (auto it = sprites_made_.find(key); it != sprites_made_.end()) return it->second;
+  if (auto it = sprites_made_.find(std::make_tuple(std::string_view(name), width, height)); it != sprites_made_.end())
+    return it->second;
   if (sprites_made_.size() + labels_.size() > kMostTextures) Clear();
   Bitmap bitmap(width, height);
   for (const SpriteLayer& layer : style.layers) {
@@ -99,7 +100,7 @@ SDL_Texture* TextureCache::Sprite(const std::string& name, const SpriteStyle& st
     if (!layer.emoji.empty()) bitmap.PaintPicture(layer, EmojiPicture(layer.emoji));
     if (!layer.image.empty()) bitmap.PaintPicture(layer, FilePicture(layer.image));
   }
-  return sprites_made_[key] = Upload(bitmap.ToImage());
+  return sprites_made_[std::make_tuple(name, width, height)] = Upload(bitmap.ToImage());
 }
 
 TextureCache::Text TextureCache::RenderLabel(const engine::RichTextLabel& label, float unitPixels, int boxWidth,
@@ -134,11 +135,22 @@ TextureCache::Text TextureCache::RenderLabel(const engine::RichTextLabel& label,
 
 const TextureCache::Text& TextureCache::Label(const engine::RichTextLabel& label, float unitPixels, int boxWidth,
                                               int boxHeight) {
-  const std::string family = label.font() ? label.font()->family + "/" + label.font()->style : "";
   const int pixels = static_cast<int>(std::lround(label.EffectiveFontSize() * unitPixels));
-  std::string key = label.text();
-  key += '\x1f' + family + '\x1f' + std::to_string(pixels) + 'x' + std::to_string(boxWidth) + 'x' +
-         std::to_string(boxHeight) + 'a' + std::to_string(static_cast<int>(label.alignment));
+  std::string& key = labelKey_;
+  key.clear();
+  key += label.text();
+  key += '\x1f';
+  if (label.font()) {
+    key += label.font()->family;
+    key += '/';
+    key += label.font()->style;
+  }
+  for (int number : {pixels, boxWidth, boxHeight, static_cast<int>(label.alignment)}) {
+    key += '\x1f';
+    char digits[16];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, number);
+    key.append(digits, end);
+  }
   if (auto it = labels_.find(key); it != labels_.end()) return it->second;
   if (sprites_made_.size() + labels_.size() > kMostTextures) Clear();
   return labels_[key] = RenderLabel(label, unitPixels, boxWidth, boxHeight);

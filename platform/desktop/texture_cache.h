@@ -46,8 +46,10 @@ class TextureCache {
 
   SDL_Renderer* renderer_;
   Fonts& fonts_;
-  std::map<std::tuple<std::string, int, int>, SDL_Texture*> sprites_made_;
-  std::map<std::string, Text> labels_;
+  // Looked up with views and a reused key, so that a frame of known textures allocates nothing.
+  std::map<std::tuple<std::string, int, int>, SDL_Texture*, std::less<>> sprites_made_;
+  std::map<std::string, Text, std::less<>> labels_;
+  std::string labelKey_;
   std::map<std::string, Rgba8Image> emoji_, files_;
   std::size_t made_ = 0;
 };
