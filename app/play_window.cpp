@@ -127,11 +127,9 @@ int RunScreenshot(const PlayOptions& options, std::ostream& errors, const FrameH
     GameSession session(options.common, nullptr, window.gameWidth(), window.gameHeight());
     engine::Engine& engine = session.engine();
     ErrorLines log(engine, errors);
-    desktop::DesktopVibrator vibrator(false);
-    Installed installed(nullptr, &vibrator);
 
     engine.OpenScene(session.app().firstScene);
-    // Game time runs one target-rate frame at a time, so the same options give the same picture.
+    // No speaker and no shake: the picture is the same on every run. Game time runs one target-rate frame at a time, so the same options give the same picture.
     while (engine.clock().realtime + 1e-9 < options.after) {
       if (hook && !hook(engine)) break;
       engine.RunFrame(session.FixedFrameSeconds());
