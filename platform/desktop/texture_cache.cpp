@@ -74,7 +74,7 @@ const Rgba8Image& TextureCache::EmojiPicture(const std::string& glyphs) {
   return emoji_[glyphs] = std::move(picture);
 }
 
-const Rgba8Image& TextureCache::FilePicture(const std::string& name) {
+const Rgba8Image& TextureCache::FilePicture(const std::string& name, const std::string& sprite) {
   if (auto it = files_.find(name); it != files_.end()) return it->second;
   Rgba8Image picture;
   engine::Engine& engine = engine::Engine::Current();
@@ -83,7 +83,8 @@ const Rgba8Image& TextureCache::FilePicture(const std::string& name) {
     picture = FromSurface(surface);
     SDL_FreeSurface(surface);
   } else {
-    engine.WriteLog(engine::LogLevel::Error, "the picture " + file.string() + " cannot be read: " + IMG_GetError());
+    engine.WriteLog(engine::LogLevel::Error, "the picture " + file.string() + " of the sprite '" + sprite +
+                                                 "' cannot be read: " + IMG_GetError());
   }
   return files_[name] = std::move(picture);
 }
@@ -98,7 +99,7 @@ SDL_Texture* TextureCache::Sprite(const std::string& name, const SpriteStyle& st
   for (const SpriteLayer& layer : style.layers) {
     bitmap.PaintShape(layer);
     if (!layer.emoji.empty()) bitmap.PaintPicture(layer, EmojiPicture(layer.emoji));
-    if (!layer.image.empty()) bitmap.PaintPicture(layer, FilePicture(layer.image));
+    if (!layer.image.empty()) bitmap.PaintPicture(layer, FilePicture(layer.image, name));
   }
   return sprites_made_[std::make_tuple(name, width, height)] = Upload(bitmap.ToImage());
 }

@@ -40,7 +40,7 @@ class TextureCache {
 
  private:
   const Rgba8Image& EmojiPicture(const std::string& glyphs);
-  const Rgba8Image& FilePicture(const std::string& name);
+  const Rgba8Image& FilePicture(const std::string& name, const std::string& sprite);
   SDL_Texture* Upload(const Rgba8Image& image);
   Text RenderLabel(const engine::RichTextLabel& label, float unitPixels, int boxWidth, int boxHeight);
 
