@@ -106,7 +106,12 @@ SDL_Texture* TextureCache::Sprite(const std::string& name, const SpriteStyle& st
 
 TextureCache::Text TextureCache::RenderLabel(const engine::RichTextLabel& label, float unitPixels, int boxWidth,
                                              int boxHeight) {
-  const engine::FontAsset fallback;
+  // A label without a font asset gets the game's label family.
+  static const engine::FontAsset fallback = [] {
+    engine::FontAsset f;
+    f.family = "Quicksand";
+    return f;
+  }();
   const engine::FontAsset& font = label.font() ? *label.font() : fallback;
   const std::filesystem::path& file = fonts_.FileFor(font.family, font.style);
   const int full = std::max(1, static_cast<int>(std::lround(label.EffectiveFontSize() * unitPixels)));
