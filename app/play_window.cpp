@@ -51,18 +51,8 @@ class Installed {
 
 // A desktop window may change size; a phone never does, so the scenes fit once and are told again here.
 void RefitScreen(engine::Engine& engine) {
-  for (engine::Scene* scene : {engine.activeScene(), &engine.keptScene()}) {
-    if (!scene) continue;
-    std::vector<const engine::GameObject*> open;
-    for (const auto& root : scene->roots()) open.push_back(root.get());
-    while (!open.empty()) {
-      const engine::GameObject* object = open.back();
-      open.pop_back();
-      if (auto* handler = object->GetComponent<ViewportHandler>(); handler && handler->isActiveAndEnabled())
-        engine.Guard(*handler, "Fit", [handler] { handler->Fit(); });
-      for (const auto& child : object->children()) open.push_back(child.get());
-    }
-  }
+  for (ViewportHandler* handler : engine.FindObjectsOfType<ViewportHandler>())
+    engine.Guard(*handler, "Fit", [handler] { handler->Fit(); });
 }
 
 template <class Run>

@@ -87,6 +87,15 @@ class Engine {
         if (auto* typed = dynamic_cast<T*>(c)) return typed;
     return nullptr;
   }
+  // Every live, active and enabled component of type T, in the order they came alive.
+  template <class T>
+  std::vector<T*> FindObjectsOfType() const {
+    std::vector<T*> found;
+    for (Component* c : live_)
+      if (!c->destroying_ && c->isActiveAndEnabled())
+        if (auto* typed = dynamic_cast<T*>(c)) found.push_back(typed);
+    return found;
+  }
   // The first live component whose registered type name is `typeName`.
   Component* FindObjectOfTypeName(std::string_view typeName) const {
     for (Component* c : live_)
