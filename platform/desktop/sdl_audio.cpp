@@ -46,9 +46,9 @@ Mix_Chunk* SdlAudio::Chunk(const engine::AudioClip& clip) {
   return chunks_[file] = chunk;
 }
 
-void SdlAudio::Prune(std::vector<Playing>& playing) {
-  std::erase_if(playing, [](const Playing& p) { return !Mix_Playing(p.channel) || Mix_GetChunk(p.channel) != p.chunk; });
-}
+bool SdlAudio::Finished(const Playing& p) { return !Mix_Playing(p.channel) || Mix_GetChunk(p.channel) != p.chunk; }
+
+void SdlAudio::Prune(std::vector<Playing>& playing) { std::erase_if(playing, Finished); }
 
 void SdlAudio::Apply(const Playing& p, bool mute) { Mix_Volume(p.channel, mute ? 0 : MixerVolume(p.volume)); }
 
@@ -77,20 +77,21 @@ void SdlAudio::PlayOneShot(const engine::AudioSource& source, const engine::Audi
 
 void SdlAudio::Stop(const engine::AudioSource& source) {
   const SourceKey key = KeyOf(source);
-  std::vector<Playing> playing = shots_[key];
-  if (auto it = own_.find(key); it != own_.end()) playing.push_back(it->second);
-  Prune(playing);
-  for (const Playing& p : playing) Mix_HaltChannel(p.channel);
-  own_.erase(key);
-  shots_.erase(key);
+  if (auto it = own_.find(key); it != own_.end()) {
+    if (!Finished(it->second)) Mix_HaltChannel(it->second.channel);
+    own_.erase(it);
+  }
+  if (auto it = shots_.find(key); it != shots_.end()) {
+    for (const Playing& p : it->second)
+      if (!Finished(p)) Mix_HaltChannel(p.channel);
+    shots_.erase(it);
+  }
 }
 
 void SdlAudio::Changed(const engine::AudioSource& source) {
   const SourceKey key = KeyOf(source);
   if (auto it = own_.find(key); it != own_.end()) {
-    std::vector<Playing> own{it->second};
-    Prune(own);
-    if (own.empty()) {
+    if (Finished(it->second)) {
       own_.erase(it);
     } else {
       it->second.volume = source.volume();

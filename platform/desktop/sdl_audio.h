@@ -37,6 +37,7 @@ class SdlAudio final : public engine::AudioOutput {
   static SourceKey KeyOf(const engine::AudioSource& source);
   Mix_Chunk* Chunk(const engine::AudioClip& clip);
   // Drops the entries whose channel has since finished or moved on to another sound.
+  static bool Finished(const Playing& p);  // its channel went quiet or moved on to another sound
   static void Prune(std::vector<Playing>& playing);
   static void Apply(const Playing& p, bool mute);
 
