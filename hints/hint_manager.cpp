@@ -35,6 +35,11 @@ void HintManager::CheckHint_1() { ShowFirstOpen(1); }
 void HintManager::CheckHint_2() { ShowFirstOpen(2); }
 void HintManager::CheckHint_4() { ShowFirstOpen(4); }
 
+bool HintManager::HasPointer(int step) const {
+  const std::array<const Ref<GameObject>*, 4> pointers{&hint1, &hint2, &hint3, &hint4};
+  return step >= 1 && step <= 4 && static_cast<bool>(*pointers[step - 1]);
+}
+
 void HintManager::ShowFirstOpen(int steps) {
   if (!isHint) return;
   const std::array<bool, 4> open{isHint1, isHint2, isHint3, isHint4};

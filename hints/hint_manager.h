@@ -26,6 +26,9 @@ class HintManager : public Component {
   void CheckHint_2();  // two-step levels
   void CheckHint_4();  // four-step levels
 
+  // Whether step `step` (1 to 4) has its pointer object.
+  bool HasPointer(int step) const;
+
  protected:
   void Awake() override { instance = this; }
   void Start() override;

@@ -91,6 +91,8 @@ void Time::SetTimeScale(float scale) { Engine::Current().clock().timeScale = std
 float Time::fixedDeltaTime() { return Engine::Current().clock().fixedDeltaTime; }
 long long Time::frameCount() { return Engine::Current().clock().frame; }
 
+Vec2 Input::mousePosition() { return Engine::Current().pointerPosition(); }
+
 int Screen::width() { return Engine::Current().screenWidth(); }
 int Screen::height() { return Engine::Current().screenHeight(); }
 

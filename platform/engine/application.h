@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/engine/math.h"
+
 namespace marble::engine {
 
 enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
@@ -72,6 +74,11 @@ struct Time {
   static void SetTimeScale(float scale);
   static float fixedDeltaTime();  // the simulation step, 0.02 s
   static long long frameCount();
+};
+
+// The finger (or mouse) as the engine last saw it, in screen pixels from the bottom-left corner.
+struct Input {
+  static Vec2 mousePosition();
 };
 
 struct Screen {

@@ -39,6 +39,7 @@ class Asset {
     return *value_;
   }
   const T* operator->() const { return &**this; }
+  const std::shared_ptr<const T>& shared() const { return value_; }
 
  private:
   std::string name_;
@@ -75,6 +76,9 @@ class AssetDatabase {
     } else {
       auto record = std::make_shared<T>();
       ReadRecord(name, TypeInfo::Of<T>(), record.get());
+      // A record whose parts must agree with each other checks them once read.
+      if constexpr (requires(const T& r, const std::string& file) { r.Validate(file); })
+        record->Validate(PathOf(name).string());
       return record;
     }
   }

@@ -1,0 +1,40 @@
+#pragma once
+// What a level piece's script asks of its scene data: references that must be set, animations,
+// slots and attachments of its skeletons, and the hint pointers of the check it calls. Each level
+// class lists them once, next to the code that uses them, so that `marble lint` finds a gap before
+// a player does.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/skeleton.h"
+
+namespace marble {
+
+class HintManager;
+
+class LevelNeeds {
+ public:
+  // `field` must be set in the data.
+  template <class T>
+  void Reference(std::string_view field, const Ref<T>& ref) {
+    if (!ref) Problem("'" + std::string(field) + "' is not set");
+  }
+  // The animation named by `field` (a text field of the data) must exist in `anim`'s skeleton.
+  void Animation(const Ref<SkeletonAnimation>& anim, std::string_view field, const std::string& name);
+  void Slot(const Ref<SkeletonAnimation>& anim, std::string_view slot);
+  void Attachment(const Ref<SkeletonAnimation>& anim, std::string_view slot, std::string_view attachment);
+  // The level's hint manager must carry a pointer for each of the first `steps` steps.
+  void HintSteps(const Ref<HintManager>& hints, int steps);
+
+  const std::vector<std::string>& problems() const { return problems_; }
+  void Problem(std::string text) { problems_.push_back(std::move(text)); }
+
+ private:
+  const SkeletonData* DataOf(const Ref<SkeletonAnimation>& anim, std::string_view what);
+  std::vector<std::string> problems_;
+};
+
+}  // namespace marble
