@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/autoplay.h"
 #include "app/lint.h"
 #include "app/options.h"
 #include "app/play_headless.h"
@@ -23,6 +24,10 @@ constexpr const char* kUsage =
     "  play   --headless [--seconds S]                        play without a window, printing what happens\n"
     "  sim    [--scene NAME] [--script FILE]                  run headless on a script (standard input\n"
     "                                                         when no script is given) and write a trace\n"
+    "  autoplay [--level N]                                   play every level's walkthrough headless and\n"
+    "                                                         say how each went\n"
+    "  autoplay --window [--size WxH]                         ... on screen, at normal speed\n"
+    "  autoplay --screenshot FILE [--after S] [--size WxH]    ... off-screen, writing the frame after S s\n"
     "  lint                                                   check the game data\n"
     "options for every command: --game-data DIR (the game's data folder), --data-dir DIR (the player's\n"
     "stored values; also $MARBLE_DATA_DIR), --seed N (random numbers)\n";
@@ -49,6 +54,11 @@ int Play(OptionReader& reader) {
   return RunPlayWindow(options, std::cerr);
 }
 
+int Autoplay(OptionReader& reader) {
+  const AutoplayOptions options = ReadAutoplayOptions(reader);
+  return RunAutoplay(options, std::cout, std::cerr);
+}
+
 int Lint(OptionReader& reader) {
   const CommonOptions common = ReadCommonOptions(reader);
   reader.Finish();
@@ -67,6 +77,7 @@ int Main(const std::vector<std::string>& args) {
   try {
     if (command == "sim") return Sim(reader);
     if (command == "play") return Play(reader);
+    if (command == "autoplay") return Autoplay(reader);
     if (command == "lint") return Lint(reader);
     std::cerr << "marble: unknown command '" << command << "'\n" << kUsage;
     return 2;

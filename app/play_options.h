@@ -17,6 +17,7 @@ struct PlayOptions {
   double after = 4;                            // --after SECONDS: game time before the picture
   std::optional<double> seconds;               // --seconds S: close the window after S seconds
   bool headless = false;                       // --headless: no window, the trace on standard output
+  bool alwaysOnline = false;  // the game sees the network up whatever the host has (walkthrough demos)
 };
 
 // Reads the options of `play`; throws UsageError naming the option and what is wrong with it.

@@ -55,6 +55,12 @@ void RefitScreen(engine::Engine& engine) {
     engine.Guard(*handler, "Fit", [handler] { handler->Fit(); });
 }
 
+// The host's network, unless the run asks for one that is always up.
+std::unique_ptr<engine::NetworkProbe> NetworkFor(const PlayOptions& options) {
+  if (!options.alwaysOnline) return nullptr;
+  return std::make_unique<engine::SwitchableNetwork>();
+}
+
 template <class Run>
 int Reported(std::ostream& errors, Run&& run) {
   try {
@@ -76,7 +82,7 @@ int RunPlayWindow(const PlayOptions& options, std::ostream& errors, const FrameH
     const std::string title = engine::AppInfo::Load(options.common.gameData / "app.json").productName;
     desktop::SdlLibraries sdl(true);
     desktop::GameWindow window({title, options.width, options.height, options.fullscreen, false});
-    GameSession session(options.common, nullptr, window.gameWidth(), window.gameHeight());
+    GameSession session(options.common, NetworkFor(options), window.gameWidth(), window.gameHeight());
     engine::Engine& engine = session.engine();
     ErrorLines log(engine, errors);
 
@@ -114,7 +120,7 @@ int RunScreenshot(const PlayOptions& options, std::ostream& errors, const FrameH
   return Reported(errors, [&] {
     desktop::SdlLibraries sdl(false);
     desktop::GameWindow window({"", options.width, options.height, false, true});
-    GameSession session(options.common, nullptr, window.gameWidth(), window.gameHeight());
+    GameSession session(options.common, NetworkFor(options), window.gameWidth(), window.gameHeight());
     engine::Engine& engine = session.engine();
     ErrorLines log(engine, errors);
 

@@ -44,6 +44,8 @@ class GameController : public Singleton<GameController> {
   void QuestText(std::int32_t level);
   void LoadTextLevel();
   void Show_hint();
+  // Whether the level spawned last has been won.
+  bool IsLevelWon() const { return winTaken_; }
 
  protected:
   void Start() override;

@@ -59,10 +59,12 @@ void DragPiece::OnMouseUp() {
   if (UsesSortingRaise()) sprite->sortingOrder = layerDown;
   if (Accepts()) {
     PlaySound(Sound::SnapIn);
-    StartCoroutine(SmoothMoveWin(obj->transform(), objFit->transform().position(), kGlideSpeed));
+    // Counted before the glide starts: a piece let go right on its target arrives at once, and
+    // its arrival must already see itself in the count.
     isDrag = false;
     if (Counts()) ClassCount() += 1;
     Accepted();
+    StartCoroutine(SmoothMoveWin(obj->transform(), objFit->transform().position(), kGlideSpeed));
   } else {
     PlaySound(Sound::SendBack);
     StartCoroutine(SmoothMoveBack(obj->transform(), _initPos, kGlideSpeed));

@@ -1,0 +1,171 @@
+#include "app/autoplay.h"
+
+#include <cstdlib>
+#include <string>
+#include <system_error>
+
+#include "app/autoplay_driver.h"
+#include "app/game_session.h"
+#include "app/play_options.h"
+#include "app/play_window.h"
+#include "app/trace_writer.h"
+#include <iostream>
+#include "core/game_data.h"
+#include "core/level_data.h"
+#include "platform/prefs.h"
+
+namespace marble::app {
+
+namespace {
+
+// A folder of its own for the run's stored progress, removed afterwards.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "marble-autoplay-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), "cannot make a folder for the run");
+    path_ = pattern;
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+int TemplateCount(const CommonOptions& common) {
+  engine::EngineConfig config;
+  config.gameData = common.gameData;
+  config.network = std::make_unique<engine::SwitchableNetwork>();
+  engine::Engine probe(std::move(config));
+  return static_cast<int>(probe.assets().Load<DataLevel>("assets/level_list")->entitys.size());
+}
+
+// Starts the stored game at template `index`, as if the player had got that far.
+void StoreProgress(const CommonOptions& common, int index) {
+  GameSession session(common, std::make_unique<engine::SwitchableNetwork>());
+  GameData::HighestQuiz = index;
+  GameData::HighestQuizText = index + 1;
+}
+
+int Summary(const AutoplayDriver& driver, int expected, std::ostream& out) {
+  int won = 0;
+  for (const LevelResult& r : driver.results()) won += r.won ? 1 : 0;
+  out << won << " of " << expected << (expected == 1 ? " level" : " levels") << " won\n";
+  return driver.AllWon() && static_cast<int>(driver.results().size()) == expected ? 0 : 1;
+}
+
+// The engine's error lines, so that a level that goes wrong says why.
+class ErrorLines final : public engine::LogSink {
+ public:
+  ErrorLines(engine::Engine& engine, std::ostream& out) : engine_(engine), out_(out) { engine.AddLogSink(this); }
+  ~ErrorLines() override { engine_.RemoveLogSink(this); }
+  ErrorLines(const ErrorLines&) = delete;
+  ErrorLines& operator=(const ErrorLines&) = delete;
+  void Write(engine::LogLevel level, std::string_view text) override {
+    // The root's version lines are logged at error level on purpose; they are not faults.
+    if (level == engine::LogLevel::Error && !text.starts_with("VERSION")) out_ << "marble autoplay: " << text << '\n';
+  }
+
+ private:
+  engine::Engine& engine_;
+  std::ostream& out_;
+};
+
+int RunHeadless(const CommonOptions& common, AutoplayDriver& driver, int levels, std::ostream& errors) {
+  GameSession session(common, std::make_unique<engine::SwitchableNetwork>());
+  engine::Engine& engine = session.engine();
+  ErrorLines log(engine, errors);
+  std::optional<TraceWriter> trace;
+  if (std::getenv("MARBLE_AUTOPLAY_TRACE")) trace.emplace(engine, std::cerr);
+  engine.OpenScene("MainMenu");
+  // A generous bound, so broken data cannot keep the run going for ever.
+  const double limit = 60.0 * (levels + 1);
+  while (engine.clock().realtime < limit) {
+    if (!driver.BeforeFrame(engine)) break;
+    engine.RunFrame(session.FixedFrameSeconds());
+  }
+  return 0;
+}
+
+}  // namespace
+
+AutoplayOptions ReadAutoplayOptions(OptionReader& reader) {
+  const std::string command = "marble autoplay";
+  AutoplayOptions options;
+  options.common = ReadCommonOptions(reader);
+  options.window = reader.Flag("--window");
+  options.screenshot = reader.Path("--screenshot");
+  const auto after = reader.Number("--after", 0, 86400);
+  if (auto size = reader.Text("--size")) std::tie(options.width, options.height) = ParseSize(command, *size);
+  if (auto level = reader.Whole("--level")) {
+    if (*level < 1 || *level > 100000) throw UsageError(command + ": --level takes a level number from 1");
+    options.level = static_cast<int>(*level);
+  }
+  reader.Finish();
+  if (after && !options.screenshot) throw UsageError(command + ": --after belongs with --screenshot FILE");
+  if (after) options.after = *after;
+  if (options.window && options.screenshot) throw UsageError(command + ": choose --window or --screenshot, not both");
+  return options;
+}
+
+int RunAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream& errors) {
+  try {
+    std::optional<ScratchFolder> scratch;
+    CommonOptions common = options.common;
+    if (!common.dataDir) {
+      scratch.emplace();
+      common.dataDir = scratch->path();
+    }
+    const int templates = TemplateCount(common);
+    if (templates == 0) {
+      errors << "marble autoplay: the level list is empty\n";
+      return 1;
+    }
+    if (options.level && *options.level > templates) {
+      errors << "marble autoplay: there are " << templates << " levels, so there is no level " << *options.level << '\n';
+      return 1;
+    }
+    const int first = options.level ? *options.level - 1 : 0;
+    const int last = options.level ? first : templates - 1;
+    StoreProgress(common, first);
+    AutoplayDriver driver(common.gameData, out, first, last);
+    const int levels = last - first + 1;
+
+    if (options.window || options.screenshot) {
+      PlayOptions play;
+      play.common = common;
+      play.width = options.width;
+      play.height = options.height;
+      play.alwaysOnline = true;
+      play.screenshot = options.screenshot;
+      play.after = options.after;
+      // In a window the last win stays on screen a moment before it closes.
+      double closeAt = -1;
+      const FrameHook hook = [&](engine::Engine& engine) {
+        if (closeAt < 0 && !driver.BeforeFrame(engine)) closeAt = engine.clock().realtime + 3;
+        return closeAt < 0 || engine.clock().realtime < closeAt;
+      };
+      const int code = options.screenshot ? RunScreenshot(play, errors, hook) : RunPlayWindow(play, errors, hook);
+      if (code != 0) return code;
+      if (options.screenshot) return 0;  // a picture of a moment, not a verdict on every level
+    } else {
+      RunHeadless(common, driver, levels, errors);
+    }
+    return Summary(driver, levels, out);
+  } catch (const engine::DataError& e) {
+    errors << "marble autoplay: " << e.what() << '\n';
+  } catch (const engine::PreferenceError& e) {
+    errors << "marble autoplay: " << e.what() << '\n';
+  } catch (const std::system_error& e) {
+    errors << "marble autoplay: " << e.what() << '\n';
+  }
+  return 1;
+}
+
+}  // namespace marble::app
