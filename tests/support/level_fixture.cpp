@@ -1,0 +1,90 @@
+#include "tests/support/level_fixture.h"
+
+#include <filesystem>
+
+namespace marble::testing {
+
+void LevelFixture::OpenLevel(const std::string& name) {
+  for (const char* part : {"levels", "skeletons", "clips"}) {
+    const std::filesystem::path from = std::filesystem::path(MARBLE_GAME_DATA_DIR) / part;
+    if (std::filesystem::exists(from))
+      std::filesystem::copy(from, data.path() / part,
+                            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  }
+  UseLevels({"levels/" + name});
+  OpenGame();
+  Frames(2);
+}
+
+engine::GameObject& LevelFixture::root() const {
+  const auto& spawned = controller().listLevelObject;
+  if (spawned.empty() || !spawned.back()) throw std::runtime_error("no level is spawned");
+  return *spawned.back();
+}
+
+engine::GameObject& LevelFixture::Part(const std::string& path) const {
+  engine::Transform* found = root().transform().Find(path);
+  if (!found) throw std::runtime_error("the level has no '" + path + "'");
+  return found->gameObject();
+}
+
+engine::Vec2 LevelFixture::OnScreen(engine::Vec3 world) const {
+  const engine::Vec3 p = engine::Camera::main()->WorldToScreenPoint(world);
+  return {p.x, p.y};
+}
+
+void LevelFixture::DragTo(const std::string& piece, engine::Vec3 world) {
+  const engine::Vec3 from = At(piece);
+  game->PointerDown(OnScreen(from));
+  Frames(1);
+  constexpr int kSteps = 6;
+  for (int i = 1; i <= kSteps; ++i) {
+    game->PointerMove(OnScreen(engine::Lerp(from, world, static_cast<float>(i) / kSteps)));
+    Frames(1);
+  }
+  game->PointerUp(OnScreen(world));
+  Frames(1);
+}
+
+void LevelFixture::Tap(const std::string& path) {
+  const engine::Vec2 point = OnScreen(At(path));
+  game->PointerDown(point);
+  Frames(1);
+  game->PointerUp(point);
+  Frames(1);
+}
+
+void LevelFixture::Rub(const std::string& path, int frames) {
+  const engine::Vec3 centre = At(path);
+  game->PointerDown(OnScreen(centre));
+  Frames(1);
+  for (int i = 0; i < frames; ++i) {
+    game->PointerMove(OnScreen(centre + engine::Vec3{(i / 4) % 2 == 0 ? 0.5f : -0.5f, 0, 0}));
+    Frames(1);
+  }
+  game->PointerUp(game->pointerPosition());
+  Frames(1);
+}
+
+std::vector<std::string> LevelFixture::Faults() const {
+  std::vector<std::string> faults = Errors();
+  std::erase_if(faults, [](const std::string& line) { return line.starts_with("VERSION"); });
+  return faults;
+}
+
+std::vector<std::string> LevelFixture::AnimationsPlayed(const std::string& path) const {
+  const std::string full = Part(path).Path();
+  std::vector<std::string> names;
+  for (const auto& e : trace.Of("animation"))
+    if (e["path"] == full) names.push_back(e["name"]);
+  return names;
+}
+
+std::string LevelFixture::Showing(const std::string& path, const std::string& slot) const {
+  auto& skeleton = PartComponent<engine::SkeletonAnimation>(path).skeleton();
+  engine::Slot* found = skeleton.FindSlot(slot);
+  if (!found) throw std::runtime_error("the skeleton on '" + path + "' has no slot '" + slot + "'");
+  return found->attachment;
+}
+
+}  // namespace marble::testing

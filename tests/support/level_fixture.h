@@ -1,0 +1,53 @@
+#pragma once
+// One shipped level in the shipped game scene: the level's template, skeletons and clips come from
+// data/, as the player gets them, and it is the only level in the list. A finger drags, taps and
+// rubs its pieces by their paths below the level's root.
+
+#include <string>
+
+#include "levels/drag_piece.h"
+#include "tests/support/game_scene_fixture.h"
+
+namespace marble::testing {
+
+class LevelFixture : public GameSceneFixture {
+ protected:
+  // Opens the game on the shipped template "levels/<name>" and lets its pieces take their first
+  // frame.
+  void OpenLevel(const std::string& name);
+
+  // The level's root and what lies below it.
+  engine::GameObject& root() const;
+  engine::GameObject& Part(const std::string& path) const;
+  engine::Vec3 At(const std::string& path) const { return Part(path).transform().position(); }
+  template <class T>
+  T& PartComponent(const std::string& path) const {
+    T* found = Part(path).GetComponent<T>();
+    if (!found) throw std::runtime_error("no " + engine::ShortTypeName(typeid(T)) + " on '" + path + "'");
+    return *found;
+  }
+  // The drag piece on `path`, and its class's count.
+  DragPiece& Piece(const std::string& path) const { return PartComponent<DragPiece>(path); }
+  std::int32_t CountOf(const std::string& path) const { return Piece(path).ClassCount(); }
+
+  // The finger presses the piece, moves it to `world` over a few frames and lets go there; the
+  // release lands in the frame after.
+  void DragTo(const std::string& piece, engine::Vec3 world);
+  void Drag(const std::string& piece, const std::string& target) { DragTo(piece, At(target)); }
+  void Tap(const std::string& path);
+  // Presses `path` and holds it for `frames` frames, rubbing to and fro.
+  void Rub(const std::string& path, int frames);
+
+  bool won() const { return controller().IsLevelWon(); }
+  // The error lines logged so far, leaving out the root's version lines, which are no faults.
+  std::vector<std::string> Faults() const;
+  // The names of the animations played on the skeleton at `path`, in order.
+  std::vector<std::string> AnimationsPlayed(const std::string& path) const;
+  // Whether slot `slot` of the skeleton at `path` shows `attachment` ("" for nothing).
+  std::string Showing(const std::string& path, const std::string& slot) const;
+
+ private:
+  engine::Vec2 OnScreen(engine::Vec3 world) const;
+};
+
+}  // namespace marble::testing
