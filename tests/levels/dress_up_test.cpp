@@ -1,0 +1,127 @@
+// The levels where a character is given its things one by one: each shipped level played in every
+// order it allows. The last arrival wins (the fly level two seconds after it), no earlier one does,
+// and afterwards the character shows what the script put on it and has lost what it took off.
+#include <algorithm>
+#include <numeric>
+
+#include "tests/support/level_fixture.h"
+
+namespace marble::testing {
+namespace {
+
+struct Shows {
+  const char* slot;
+  const char* attachment;  // "" for an empty slot
+};
+
+struct Item {
+  const char* piece;
+  const char* target;
+  std::vector<Shows> after;  // what its arrival changes on the character
+};
+
+struct LevelCase {
+  const char* level;
+  const char* character;
+  std::vector<Item> items;  // in the order the level asks for, when it asks for one
+  bool anyOrder;
+  std::vector<const char*> emptyAtStart;
+  std::vector<Shows> atWin;  // what the win itself changes
+  const char* background;    // shown at the win, or nullptr
+  const char* finalAnimation;
+  double winDelay;  // seconds from the last arrival to the win
+};
+
+const LevelCase kLevels[] = {
+    {"drag6a", "Streamer",
+     {{"Headphones", "HeadSpot", {{"TurnOn-headphone_1", "TurnOn-headphone_1"}, {"TurnOn-headphone_2", "TurnOn-headphone_2"}}},
+      {"Mic", "MicSpot", {{"TurnOn-mic", "mic"}}},
+      {"Gamepad", "PadSpot", {{"TurnOn-taycam", "TurnOn-taycam"}}}},
+     true, {"TurnOn-mic", "TurnOn-headphone_1", "TurnOn-headphone_2", "TurnOn-taycam"}, {}, nullptr, "live", 0},
+    {"drag7a", "Boy",
+     {{"Cap", "HatSpot", {{"TurnOn-hat", "lv7/TurnOn-hat"}}}, {"Belt", "BeltSpot", {{"TurnOn-belt", "lv7/TurnOn-belt"}}}},
+     true, {"TurnOn-belt", "TurnOn-hat"}, {}, nullptr, "cool", 0},
+    {"drag9a", "Boy",
+     {{"Honey", "HoneySpot", {{"TurnOn-honey", "TurnOn-honey"}}},
+      {"Newspaper", "PaperSpot", {{"TurnOn-paper", "TurnOn-paper"}, {"victor", "victor"}}}},
+     false, {"TurnOn-paper", "TurnOn-honey"}, {}, nullptr, "yum", 2},
+    {"drag10a", "Clown",
+     {{"Makeup", "FaceSpot", {{"TurnOff-Head", ""}}},
+      {"OrangeShirt", "ShirtSpot", {{"TurnOn-ao", "lv10/TurnOn-ao"}}},
+      {"Balloon", "PantsSpot", {{"TurnOn-quan", "lv10/TurnOn-quan"}}}},
+     true, {"TurnOn-ao", "TurnOn-quan"}, {{"TurnOff-Head", ""}, {"TurnOff-toc", ""}}, nullptr, "show", 0},
+    {"drag11a", "Boy",
+     {{"Comb", "HairSpot", {{"TurnOff-toc", ""}}},
+      {"Scissors", "TagSpot", {{"TurnOff-day", ""}}},
+      {"Phone", "PhoneSpot", {{"TurnOn-phone", "TurnOn-phone"}}}},
+     true, {"TurnOn-phone"}, {}, nullptr, "selfie", 0},
+    {"drag12a", "Girl",
+     {{"Ribbon", "HairSpot", {{"TurnOff-toc1", ""}, {"TurnOff-toc2", ""}}},
+      {"Scissors", "JumperSpot", {{"Turnoff-ao", ""}}},
+      {"Phone", "PhoneSpot", {{"TurnOn-phone", "lv12/phone"}}}},
+     true, {"TurnOn-phone", "wine"}, {}, "Beach", "dance", 0},
+    {"drag13a", "Girl",
+     {{"Gown", "DressSpot", {{"TurnOn-vay", "TurnOn-vay"}}},
+      {"Flowers", "FlowerSpot", {{"TurnOn-hoa", "TurnOn-hoa"}}},
+      {"Crown", "CrownSpot", {{"TurnOn-dau", "TurnOn-dau"}}}},
+     true, {"TurnOn-hoa", "TurnOn-vay", "TurnOn-dau"}, {}, "Ballroom", "twirl", 0},
+};
+
+class DressUpLevels : public LevelFixture {
+ protected:
+  // Lets the piece go a little off its target, so that it glides, and runs frames until it has
+  // arrived (and hidden itself).
+  void PlaceAndArrive(const Item& item) {
+    DragTo(item.piece, At(item.target) + engine::Vec3{0.3f, -0.2f, 0});
+    ASSERT_TRUE(Part(item.piece).activeSelf()) << item.piece << " arrived at its release, not after a glide";
+    for (int frame = 0; frame < 60 && Part(item.piece).activeSelf(); ++frame) Frames(1);
+    ASSERT_FALSE(Part(item.piece).activeSelf()) << item.piece << " never arrived";
+  }
+  void ExpectShowing(const LevelCase& level, const Item& item) {
+    for (const Shows& s : item.after)
+      EXPECT_EQ(Showing(level.character, s.slot), s.attachment) << item.piece << " → slot " << s.slot;
+  }
+};
+
+TEST_F(DressUpLevels, EveryOrderWinsAtTheLastArrivalAndLeavesTheCharacterDressed) {
+  for (const LevelCase& level : kLevels) {
+    std::vector<std::size_t> order(level.items.size());
+    std::iota(order.begin(), order.end(), 0);
+    do {
+      std::string played;
+      for (std::size_t i : order) played += std::string(" ") + level.items[i].piece;
+      SCOPED_TRACE(std::string(level.level) + ":" + played);
+      OpenLevel(level.level);
+      for (const char* slot : level.emptyAtStart) EXPECT_EQ(Showing(level.character, slot), "") << slot;
+
+      for (std::size_t n = 0; n < order.size(); ++n) {
+        const Item& item = level.items[order[n]];
+        PlaceAndArrive(item);
+        if (HasFatalFailure()) return;
+        ExpectShowing(level, item);
+        const bool last = n + 1 == order.size();
+        EXPECT_EQ(won(), last && level.winDelay == 0) << "after " << item.piece;
+        if (level.background) {
+          EXPECT_EQ(Part(level.background).activeSelf(), last) << "after " << item.piece;
+        }
+      }
+      if (level.winDelay > 0) {
+        Seconds(level.winDelay - 0.05);
+        EXPECT_FALSE(won()) << "won before its delay";
+        Seconds(0.1);
+        EXPECT_TRUE(won());
+      }
+
+      // The success animation loops a while without undoing what the pieces changed.
+      Seconds(2);
+      for (const Item& item : level.items) ExpectShowing(level, item);
+      for (const Shows& s : level.atWin) EXPECT_EQ(Showing(level.character, s.slot), s.attachment) << "slot " << s.slot;
+      EXPECT_EQ(AnimationsPlayed(level.character).back(), level.finalAnimation);
+      EXPECT_EQ(CountOf(level.items.front().piece), static_cast<std::int32_t>(level.items.size()));
+    } while (level.anyOrder && std::next_permutation(order.begin(), order.end()));
+  }
+  EXPECT_EQ(Faults(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace marble::testing
