@@ -1,5 +1,6 @@
-// Drag10a: a plain man has to be the circus clown: make-up on his face, the orange shirt and the
-// balloon trousers, in any order; then his neat hair gives way to the clown's wig and he juggles.
+// Drag10a: the king is bored, so a plain man becomes his jester: face paint, the orange tunic and
+// the balloon trousers, in any order; then his neat hair gives way to the jester's hat, he juggles
+// and the king laughs.
 #include "levels/drag_piece.h"
 
 namespace marble {

@@ -45,7 +45,7 @@ const LevelCase kLevels[] = {
      {{"Honey", "HoneySpot", {{"TurnOn-honey", "TurnOn-honey"}}},
       {"Newspaper", "PaperSpot", {{"TurnOn-paper", "TurnOn-paper"}, {"victor", "victor"}}}},
      false, {"TurnOn-paper", "TurnOn-honey"}, {}, nullptr, "yum", 2},
-    {"drag10a", "Clown",
+    {"drag10a", "Jester",
      {{"Makeup", "FaceSpot", {{"TurnOff-Head", ""}}},
       {"OrangeShirt", "ShirtSpot", {{"TurnOn-ao", "lv10/TurnOn-ao"}}},
       {"Balloon", "PantsSpot", {{"TurnOn-quan", "lv10/TurnOn-quan"}}}},
