@@ -143,6 +143,7 @@ int RunAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
       play.width = options.width;
       play.height = options.height;
       play.alwaysOnline = true;
+      play.scene = "MainMenu";
       play.screenshot = options.screenshot;
       play.after = options.after;
       // In a window the last win stays on screen a moment before it closes.

@@ -26,7 +26,8 @@ class ErrorLines final : public engine::LogSink {
   ErrorLines(const ErrorLines&) = delete;
   ErrorLines& operator=(const ErrorLines&) = delete;
   void Write(engine::LogLevel level, std::string_view text) override {
-    if (level == engine::LogLevel::Error) out_ << "marble play: " << text << '\n';
+    // The root's version lines are logged at error level on purpose; they are not faults.
+    if (level == engine::LogLevel::Error && !text.starts_with("VERSION")) out_ << "marble play: " << text << '\n';
   }
 
  private:
@@ -95,7 +96,7 @@ int RunPlayWindow(const PlayOptions& options, std::ostream& errors, const FrameH
     desktop::DesktopVibrator vibrator(true);
     Installed installed(audio.get(), &vibrator);
 
-    engine.OpenScene(session.app().firstScene);
+    engine.OpenScene(options.scene.value_or(session.app().firstScene));
     desktop::FramePacer pacer;
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
@@ -124,7 +125,7 @@ int RunScreenshot(const PlayOptions& options, std::ostream& errors, const FrameH
     engine::Engine& engine = session.engine();
     ErrorLines log(engine, errors);
 
-    engine.OpenScene(session.app().firstScene);
+    engine.OpenScene(options.scene.value_or(session.app().firstScene));
     // No speaker and no shake: the picture is the same on every run. Game time runs one target-rate frame at a time, so the same options give the same picture.
     while (engine.clock().realtime + 1e-9 < options.after) {
       if (hook && !hook(engine)) break;
