@@ -71,6 +71,9 @@ void ScenePainter::PaintSprite(engine::Engine& engine, const DrawItem& item, dou
   }
   const SpriteStyle& style = sprites_.Get(engine, *item.sprite, *item.object);
   if (item.worldSized) size = {size.x * style.worldSize.x, size.y * style.worldSize.y};
+  // A negative scale mirrors the picture (a character turned to face the other way).
+  const int flip = (size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (size.y < 0 ? SDL_FLIP_VERTICAL : 0);
+  size = {std::fabs(size.x), std::fabs(size.y)};
   if (size.x < 0.5f || size.y < 0.5f) return;
   texture = textures_.Sprite(*item.sprite, style, static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y)));
   if (!texture) return;
@@ -84,7 +87,7 @@ void ScenePainter::PaintSprite(engine::Engine& engine, const DrawItem& item, dou
 
   const SDL_FRect box{center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
   if (item.fill >= 1) {
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &box, item.angle, nullptr, SDL_FLIP_NONE);
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &box, item.angle, nullptr, static_cast<SDL_RendererFlip>(flip));
     return;
   }
   if (item.fill <= 0) return;
