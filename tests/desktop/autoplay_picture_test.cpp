@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <sstream>
 
@@ -36,6 +37,21 @@ TEST(AutoplayPicture, WritesTheFrameOfTheWalkthroughInProgress) {
       colours.insert(*reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4));
   EXPECT_GT(colours.size(), 100u);
   SDL_FreeSurface(rgba);
+}
+
+// The demo: the walkthrough on screen in real time, and the window closes once the level is won.
+TEST(AutoplayWindow, PlaysTheWalkthroughOnScreenAndClosesAfterTheWin) {
+  ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ::setenv("SDL_RENDER_DRIVER", "software", 1);
+  AutoplayOptions options;
+  options.common.gameData = MARBLE_GAME_DATA_DIR;
+  options.window = true;
+  options.level = 1;
+  std::ostringstream lines, errors;
+  EXPECT_EQ(RunAutoplay(options, lines, errors), 0) << errors.str();
+  EXPECT_NE(lines.str().find("1 of 1 level won"), std::string::npos) << lines.str();
+  for (const char* name : {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "SDL_RENDER_DRIVER"}) ::unsetenv(name);
 }
 
 }  // namespace
