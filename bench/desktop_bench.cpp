@@ -154,22 +154,26 @@ bool PlayThreeLevels(const DesktopBenchData& data) {
   return GameData::HighestQuizText > 3;
 }
 
-void BM_PeakMemoryThroughThreeLevels(benchmark::State& state) {
-  DesktopBenchData data;
+// Runs `play` in a child process once per iteration and reports the child's peak resident memory.
+template <class Play>
+void MeasurePeakMemory(benchmark::State& state, Play play, const char* failure) {
   long peakKilobytes = 0;
   for (auto _ : state) {
     const pid_t child = fork();
-    if (child == 0) {
-      _exit(PlayThreeLevels(data) ? 0 : 1);
-    }
+    if (child == 0) _exit(play() ? 0 : 1);
     int status = 0;
     waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the play did not get through three levels");
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError(failure);
     rusage usage{};
     getrusage(RUSAGE_CHILDREN, &usage);
     peakKilobytes = usage.ru_maxrss;
   }
   state.counters["peak_rss_MB"] = static_cast<double>(peakKilobytes) / 1024;
+}
+
+void BM_PeakMemoryThroughThreeLevels(benchmark::State& state) {
+  DesktopBenchData data;
+  MeasurePeakMemory(state, [&] { return PlayThreeLevels(data); }, "the play did not get through three levels");
 }
 BENCHMARK(BM_PeakMemoryThroughThreeLevels)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -198,18 +202,7 @@ bool PlayEveryWalkthrough(const fs::path& player) {
 
 void BM_PeakMemoryThroughFullAutoplay(benchmark::State& state) {
   DesktopBenchData data;
-  long peakKilobytes = 0;
-  for (auto _ : state) {
-    const pid_t child = fork();
-    if (child == 0) _exit(PlayEveryWalkthrough(data.player()) ? 0 : 1);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("a walkthrough did not win its level");
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    peakKilobytes = usage.ru_maxrss;
-  }
-  state.counters["peak_rss_MB"] = static_cast<double>(peakKilobytes) / 1024;
+  MeasurePeakMemory(state, [&] { return PlayEveryWalkthrough(data.player()); }, "a walkthrough did not win its level");
 }
 BENCHMARK(BM_PeakMemoryThroughFullAutoplay)->Unit(benchmark::kMillisecond)->Iterations(1);
 
