@@ -162,10 +162,9 @@ void MeasurePeakMemory(benchmark::State& state, Play play, const char* failure) 
     const pid_t child = fork();
     if (child == 0) _exit(play() ? 0 : 1);
     int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError(failure);
     rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
+    wait4(child, &status, 0, &usage);  // this child's own figures, not the largest of all children
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError(failure);
     peakKilobytes = usage.ru_maxrss;
   }
   state.counters["peak_rss_MB"] = static_cast<double>(peakKilobytes) / 1024;
