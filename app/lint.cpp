@@ -1,39 +1,68 @@
 #include "app/lint.h"
 
+#include <algorithm>
+
+#include <filesystem>
+#include <set>
+
+#include "app/level_checks.h"
+#include "platform/animator.h"
+#include "platform/desktop/sprite_library.h"
 #include "platform/engine.h"
+#include "platform/skeleton.h"
 
 namespace marble::app {
 
+namespace {
+
+// Names of the assets below `folder`, its subfolders included ("sprites/items/hat").
+std::vector<std::string> AssetsBelow(const std::filesystem::path& root, const std::string& folder) {
+  std::vector<std::string> names;
+  const std::filesystem::path dir = root / folder;
+  if (!std::filesystem::is_directory(dir)) return names;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+    std::filesystem::path name = entry.path().lexically_relative(root);
+    name.replace_extension();
+    names.push_back(name.generic_string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace
+
 int RunLint(const CommonOptions& options, std::ostream& out, std::ostream& errors) {
-  int problems = 0;
-  int checked = 0;
+  LintReport report(errors);
   try {
     engine::EngineConfig config;
     config.gameData = options.gameData;
     config.network = std::make_unique<engine::SwitchableNetwork>();
     engine::Engine engine(std::move(config));
-    auto check = [&](auto&& read) {
-      ++checked;
-      try {
-        read();
-      } catch (const engine::DataError& e) {
-        ++problems;
-        errors << e.what() << '\n';
-      }
-    };
-    for (const std::string& scene : engine.assets().List("scenes")) {
+    engine::AssetDatabase& assets = engine.assets();
+
+    for (const std::string& scene : assets.List("scenes")) {
       const std::string name = scene.substr(scene.find('/') + 1);
-      check([&] { engine.CheckSceneData(name); });
+      report.Check([&] { engine.CheckSceneData(name); });
     }
-    for (const std::string& level : engine.assets().List("levels"))
-      check([&] { engine.assets().Load<engine::Prefab>(level); });
+    for (const std::string& level : assets.List("levels"))
+      report.Check([&] { assets.Load<engine::Prefab>(level); });
+    for (const std::string& sprite : AssetsBelow(options.gameData, "sprites"))
+      report.Check([&] { desktop::SpriteLibrary::Read(assets, sprite); });
+    for (const std::string& clip : AssetsBelow(options.gameData, "clips"))
+      report.Check([&] { assets.Load<engine::AnimationClip>(clip); });
+    for (const std::string& skeleton : AssetsBelow(options.gameData, "skeletons"))
+      report.Check([&] { CheckSkeleton(assets, skeleton, report); });
+    if (std::filesystem::exists(assets.PathOf("assets/level_list")))
+      report.Check([&] { CheckLevels(options.gameData, assets, report); });
   } catch (const engine::DataError& e) {
     errors << e.what() << '\n';
     return 1;
   }
+  const int checked = report.checked();
   out << "checked " << checked << (checked == 1 ? " file: " : " files: ")
-      << (problems == 0 ? "all accepted" : std::to_string(problems) + " refused") << '\n';
-  return problems == 0 ? 0 : 1;
+      << (report.refused() == 0 ? "all accepted" : std::to_string(report.refused()) + " refused") << '\n';
+  return report.refused() == 0 ? 0 : 1;
 }
 
 }  // namespace marble::app

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/skeleton.h"
+
 namespace marble::desktop {
 
 using namespace marble::engine;
@@ -15,13 +17,14 @@ struct Space {
   float unitPixels = 1;
   float screenHeight = 0;
 
-  Vec2 ToScreen(const Transform& t) const {
+  Vec2 ToScreen(const Transform& t) const { return ToScreen(t.position()); }
+  Vec2 ToScreen(Vec3 world) const {
     if (canvas) {
-      const Vec3 local = canvas->transform().InverseTransformPoint(t.position());
+      const Vec3 local = canvas->transform().InverseTransformPoint(world);
       const Vec2 p = canvas->CanvasToScreen({local.x, local.y});
       return {p.x, screenHeight - p.y};
     }
-    const Vec3 p = camera->WorldToScreenPoint(t.position());
+    const Vec3 p = camera->WorldToScreenPoint(world);
     return {p.x, screenHeight - p.y};
   }
   Vec2 Scale(const Transform& t) const {
@@ -68,6 +71,7 @@ class Collector {
     if (!renderer || !renderer->isActiveAndEnabled()) return;
     const Transform& t = object.transform();
     Entry e{{}, space.canvas != nullptr, renderer->sortingOrder, 0, entries_.size()};
+    if (!space.canvas) e.depth = t.position().z - space.camera->transform().position().z;
     DrawItem& item = e.item;
     item.object = &object;
     item.center = space.ToScreen(t);
@@ -96,11 +100,37 @@ class Collector {
       if (!particles->isPlaying()) return;
       item.kind = DrawItem::Kind::Particles;
       item.particles = particles;
+    } else if (auto* skeleton = dynamic_cast<const SkeletonAnimation*>(renderer)) {
+      AddSlots(*skeleton, t, space, scale, e);
+      return;
     } else {
       return;
     }
-    if (!space.canvas) e.depth = t.position().z - space.camera->transform().position().z;
     entries_.push_back(e);
+  }
+
+  // One sprite per slot that shows something, first slot at the back: the slots share the
+  // skeleton's order and depth and follow each other in the walk.
+  void AddSlots(const SkeletonAnimation& skeleton, const Transform& t, const Space& space, Vec2 scale, Entry e) {
+    const Skeleton& pose = skeleton.skeleton();
+    if (!pose.data()) return;
+    const auto& attachments = pose.data()->attachments;
+    const float angle = e.item.angle;
+    for (const Slot& slot : pose.slots()) {
+      if (slot.attachment.empty()) continue;
+      const auto found = attachments.find(slot.attachment);
+      if (found == attachments.end()) continue;
+      DrawItem& item = e.item;
+      item.sprite = &found->second;  // lives as long as the skeleton's data
+      item.center = space.ToScreen(t.TransformPoint({slot.position.x, slot.position.y, 0}));
+      item.angle = angle - slot.rotation;  // the slot turns counter-clockwise, the screen angle clockwise
+      item.size = Vec2{scale.x * slot.scale.x, scale.y * slot.scale.y} * space.unitPixels;
+      item.worldSized = true;
+      const Color tint = skeleton.color;
+      item.color = {tint.r * slot.color.r, tint.g * slot.color.g, tint.b * slot.color.b, tint.a * slot.color.a};
+      e.hierarchy = entries_.size();
+      entries_.push_back(e);
+    }
   }
 
   std::vector<Entry>& entries_;

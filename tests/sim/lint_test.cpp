@@ -34,5 +34,48 @@ TEST(Lint, ReportsEveryRefusedFileAndFails) {
   EXPECT_NE(errors.str().find("unknown component type 'NoSuchThing'"), std::string::npos) << errors.str();
 }
 
+// A level whose files disagree with each other in every way the checks look for.
+TEST(Lint, NamesWhatALevelsScriptNeedsAndItsDataLacks) {
+  TempDir data;
+  data.Write("app.json", R"({"identifier": "com.test.lint", "version": "1.0", "productName": "Lint",
+                            "firstScene": "Good"})");
+  data.Write("sprites/pole.json", R"({"asset": "SpriteStyle", "fields": {"layers": [{"shape": "roundedRect"}]}})");
+  data.Write("skeletons/scarecrow.json", R"({"asset": "SkeletonData", "fields": {
+    "attachments": {"stick": "sprites/pole", "coat": "sprites/missing"},
+    "slots": [{"name": "leaf"}],
+    "animations": {"idle": {"duration": 1}}}})");
+  data.Write("levels/dg.json", R"({"template": {"name": "Dg", "id": "level",
+    "components": [{"type": "HintManager", "fields": {"hint1": "hint1"}}],
+    "children": [
+      {"name": "Scarecrow", "id": "scarecrow", "components": [{"type": "SkeletonAnimation", "fields": {"skeletonData": "skeletons/scarecrow"}}]},
+      {"name": "Spot", "id": "spot", "position": [0, 0, 3]},
+      {"name": "Hint1", "id": "hint1", "active": false},
+      {"name": "Glow", "components": [{"type": "ParticleSystem", "fields": {"effect": "glitter"}}]},
+      {"name": "Straw", "id": "straw", "components": [{"type": "Dg", "fields": {
+        "obj": "straw", "objFit": "spot", "dis": 1.5, "hintManager": "level", "anim1": "scarecrow",
+        "name1": "idle", "name2": "stand", "name3": "", "isCo": true}}]}]}})");
+  data.Write("assets/level_list.json", R"({"asset": "DataLevel", "fields": {"entitys": ["levels/dg"]}})");
+  data.Write("texts/questions.json", R"({"asset": "DataQuest", "fields": {"quests": [
+    {"Id": 1, "english": "Build it", "vietnamese": "Dựng nó", "es": "Constrúyelo", "ru": " ", "fr": "Construis-le"}]}})");
+  data.Write("walkthroughs/dg.txt", "drag Straw Nowhere\n");
+
+  std::ostringstream out, errors;
+  EXPECT_EQ(RunLint(CommonOptions{data.path(), std::nullopt, 1}, out, errors), 1);
+  const std::string report = errors.str();
+  for (const char* expected : {
+           "attachment 'coat' shows sprite 'sprites/missing'",
+           "the question of level 1 (levels/dg) has no ru text",
+           "object 'Dg/Straw', Dg: 'sprite' is not set",
+           "the hint manager on 'Dg' has no pointer for step 2",
+           "skeleton 'skeletons/scarecrow' has no animation 'stand' (name2)",
+           "'name3' names no animation",
+           "skeleton 'skeletons/scarecrow' has no attachment 'leaf_TURNON' for slot 'leaf'",
+           "more than its snap distance",
+           "object 'Dg/Glow' plays particles of kind 'glitter'",
+           "walkthroughs/dg.txt line 1: level 'Dg' has no object 'Nowhere'",
+       })
+    EXPECT_NE(report.find(expected), std::string::npos) << "missing: " << expected << "\nin:\n" << report;
+}
+
 }  // namespace
 }  // namespace marble::app

@@ -12,6 +12,7 @@ void LevelFixture::OpenLevel(const std::string& name) {
                             std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   }
   UseLevels({"levels/" + name});
+  StartGame();  // a fresh engine reads the level list anew
   OpenGame();
   Frames(2);
 }
