@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/skeleton.h"
 #include "tests/support/game_fixture.h"
 
 namespace marble::desktop {
@@ -61,6 +62,52 @@ TEST_F(DrawListTest, PlacesAreScreenPixelsFromTheTopLeftCorner) {
   EXPECT_FLOAT_EQ(corner.center.y, 240);
   EXPECT_FLOAT_EQ(corner.size.x, 50) << "the 1080-unit canvas on a 540-pixel screen";
   EXPECT_FLOAT_EQ(corner.fill, 0.25f);
+}
+
+
+TEST_F(DrawListTest, ASkeletonDrawsEachShownSlotAsItsSpriteInSlotOrder) {
+  data.Write("skeletons/kite.json", R"({"asset": "SkeletonData", "fields": {
+    "attachments": {"tail": "sprites/kite/tail", "face": "sprites/kite/face"},
+    "slots": [{"name": "tail", "attachment": "tail", "position": [1, 0], "rotation": 30, "scale": [1, 0.5],
+               "color": [1, 0.5, 1, 1]},
+              {"name": "bow", "attachment": ""},
+              {"name": "face", "attachment": "face"}]}})");
+  WriteScene("Kite", R"([
+    {"name": "Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera", "fields": {"orthographicSize": 5}}]},
+    {"name": "Kite", "position": [1, 2, 0], "rotation": 90, "scale": 2, "components": [{"type": "SkeletonAnimation",
+      "fields": {"skeletonData": "skeletons/kite", "color": [0.5, 1, 1, 0.5], "sortingOrder": 1}}]},
+    {"name": "Above", "components": [{"type": "SpriteRenderer", "fields": {"sprite": "a", "sortingOrder": 1}}]},
+    {"name": "Below", "components": [{"type": "SpriteRenderer", "fields": {"sprite": "a"}}]}])");
+  StartGame();
+  game->SetScreenSize(540, 960);
+  game->OpenScene("Kite");
+  DrawList list;
+  list.Build(*game);
+  const std::vector<DrawItem>& items = list.items();
+  ASSERT_EQ(items.size(), 4u);
+  EXPECT_EQ(items[0].object->name(), "Below");
+  EXPECT_EQ(items[3].object->name(), "Above") << "the slots keep their place in the walk within their order";
+
+  const engine::SkeletonData& data = *game->assets().Load<engine::SkeletonData>("skeletons/kite");
+  const DrawItem& tail = items[1];
+  EXPECT_EQ(tail.object->name(), "Kite");
+  EXPECT_EQ(tail.sprite, &data.attachments.at("tail")) << "the name inside the data, not a copy";
+  EXPECT_TRUE(tail.worldSized);
+  // One unit to the right, doubled and turned a quarter counter-clockwise: two units above the kite.
+  EXPECT_NEAR(tail.center.x, 270 + 96 * 1, 1e-3);
+  EXPECT_NEAR(tail.center.y, 480 - 96 * 4, 1e-3);
+  EXPECT_FLOAT_EQ(tail.angle, -120) << "the kite's turn and the slot's, clockwise on the screen";
+  EXPECT_FLOAT_EQ(tail.size.x, 2 * 96);
+  EXPECT_FLOAT_EQ(tail.size.y, 96);
+  EXPECT_EQ(tail.color, (engine::Color{0.5f, 0.5f, 1, 0.5f}));
+
+  const DrawItem& face = items[2];
+  EXPECT_EQ(*face.sprite, "sprites/kite/face");
+  EXPECT_NEAR(face.center.x, 366, 1e-3);
+  EXPECT_NEAR(face.center.y, 288, 1e-3);
+  EXPECT_FLOAT_EQ(face.angle, -90);
+  EXPECT_FLOAT_EQ(face.size.y, 2 * 96);
+  EXPECT_EQ(face.color, (engine::Color{0.5f, 1, 1, 0.5f}));
 }
 
 }  // namespace
