@@ -114,9 +114,6 @@ bool AutoplayDriver::BeforeFrame(Engine& engine) {
       }
       return true;
     case Phase::AwaitPanel: {
-      // Level 3's hand tutorial comes 3 s after the level starts, even after a win; going on
-      // before it has come would let it block the next level's first move.
-      if (Controller()->IsInvoking("showHandHint_lv5")) return true;
       GameObject& panel = *GameController::UI().panelWin;
       if (panel.activeInHierarchy()) {
         if (engine::Button* next = FindButton(panel, "BtnNext")) {
