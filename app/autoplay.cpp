@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "app/autoplay_driver.h"
+#include "app/error_lines.h"
 #include "app/game_session.h"
 #include "app/play_options.h"
 #include "app/play_window.h"
@@ -60,27 +61,10 @@ int Summary(const AutoplayDriver& driver, int expected, std::ostream& out) {
   return driver.AllWon() && static_cast<int>(driver.results().size()) == expected ? 0 : 1;
 }
 
-// The engine's error lines, so that a level that goes wrong says why.
-class ErrorLines final : public engine::LogSink {
- public:
-  ErrorLines(engine::Engine& engine, std::ostream& out) : engine_(engine), out_(out) { engine.AddLogSink(this); }
-  ~ErrorLines() override { engine_.RemoveLogSink(this); }
-  ErrorLines(const ErrorLines&) = delete;
-  ErrorLines& operator=(const ErrorLines&) = delete;
-  void Write(engine::LogLevel level, std::string_view text) override {
-    // The root's version lines are logged at error level on purpose; they are not faults.
-    if (level == engine::LogLevel::Error && !text.starts_with("VERSION")) out_ << "marble autoplay: " << text << '\n';
-  }
-
- private:
-  engine::Engine& engine_;
-  std::ostream& out_;
-};
-
 int RunHeadless(const CommonOptions& common, AutoplayDriver& driver, int levels, std::ostream& errors) {
   GameSession session(common, std::make_unique<engine::SwitchableNetwork>());
   engine::Engine& engine = session.engine();
-  ErrorLines log(engine, errors);
+  ErrorLines log(engine, errors, "marble autoplay");
   std::optional<TraceWriter> trace;
   if (std::getenv("MARBLE_AUTOPLAY_TRACE")) trace.emplace(engine, std::cerr);
   engine.OpenScene("MainMenu");
@@ -143,6 +127,7 @@ int RunAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
       play.width = options.width;
       play.height = options.height;
       play.alwaysOnline = true;
+      play.scene = "MainMenu";
       play.screenshot = options.screenshot;
       play.after = options.after;
       // In a window the last win stays on screen a moment before it closes.

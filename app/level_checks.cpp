@@ -1,5 +1,6 @@
 #include "app/level_checks.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/walkthrough.h"
@@ -56,6 +57,12 @@ void Walk(const engine::GameObject& object, const std::function<void(const engin
 void CheckPieces(const std::string& file, const engine::GameObject& root, LintReport& report) {
   Walk(root, [&](const engine::GameObject& object) {
     for (const auto& component : object.components()) {
+      if (const auto* effect = dynamic_cast<const engine::ParticleSystem*>(component.get())) {
+        const auto& kinds = engine::ParticleSystem::Kinds();
+        if (std::find(kinds.begin(), kinds.end(), effect->effect) == kinds.end())
+          report.Problem(file + ": object '" + object.Path() + "' plays particles of kind '" + effect->effect +
+                         "'; the kinds are confetti, sparkles and bubbles");
+      }
       const auto* piece = dynamic_cast<const DragPiece*>(component.get());
       if (!piece) continue;
       const std::string where = file + ": object '" + object.Path() + "', " + component->type().name() + ": ";

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "app/options.h"
 
@@ -17,6 +18,7 @@ struct PlayOptions {
   double after = 4;                            // --after SECONDS: game time before the picture
   std::optional<double> seconds;               // --seconds S: close the window after S seconds
   bool headless = false;                       // --headless: no window, the trace on standard output
+  std::optional<std::string> scene;  // the scene to open instead of the first one (walkthroughs start in the game)
   bool alwaysOnline = false;  // the game sees the network up whatever the host has (walkthrough demos)
 };
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 
+#include "app/error_lines.h"
 #include "app/game_session.h"
 #include "platform/desktop/frame_pacer.h"
 #include "platform/desktop/game_window.h"
@@ -16,23 +17,6 @@
 namespace marble::app {
 
 namespace {
-
-// Writes the engine's error lines to the error stream while it lives, so that a player sees
-// what went wrong.
-class ErrorLines final : public engine::LogSink {
- public:
-  ErrorLines(engine::Engine& engine, std::ostream& out) : engine_(engine), out_(out) { engine.AddLogSink(this); }
-  ~ErrorLines() override { engine_.RemoveLogSink(this); }
-  ErrorLines(const ErrorLines&) = delete;
-  ErrorLines& operator=(const ErrorLines&) = delete;
-  void Write(engine::LogLevel level, std::string_view text) override {
-    if (level == engine::LogLevel::Error) out_ << "marble play: " << text << '\n';
-  }
-
- private:
-  engine::Engine& engine_;
-  std::ostream& out_;
-};
 
 // The front end's speaker and vibrator are installed for as long as the run lasts.
 class Installed {
@@ -84,7 +68,7 @@ int RunPlayWindow(const PlayOptions& options, std::ostream& errors, const FrameH
     desktop::GameWindow window({title, options.width, options.height, options.fullscreen, false});
     GameSession session(options.common, NetworkFor(options), window.gameWidth(), window.gameHeight());
     engine::Engine& engine = session.engine();
-    ErrorLines log(engine, errors);
+    ErrorLines log(engine, errors, "marble play");
 
     std::unique_ptr<desktop::SdlAudio> audio;
     try {
@@ -95,7 +79,7 @@ int RunPlayWindow(const PlayOptions& options, std::ostream& errors, const FrameH
     desktop::DesktopVibrator vibrator(true);
     Installed installed(audio.get(), &vibrator);
 
-    engine.OpenScene(session.app().firstScene);
+    engine.OpenScene(options.scene.value_or(session.app().firstScene));
     desktop::FramePacer pacer;
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
@@ -122,9 +106,9 @@ int RunScreenshot(const PlayOptions& options, std::ostream& errors, const FrameH
     desktop::GameWindow window({"", options.width, options.height, false, true});
     GameSession session(options.common, NetworkFor(options), window.gameWidth(), window.gameHeight());
     engine::Engine& engine = session.engine();
-    ErrorLines log(engine, errors);
+    ErrorLines log(engine, errors, "marble play");
 
-    engine.OpenScene(session.app().firstScene);
+    engine.OpenScene(options.scene.value_or(session.app().firstScene));
     // No speaker and no shake: the picture is the same on every run. Game time runs one target-rate frame at a time, so the same options give the same picture.
     while (engine.clock().realtime + 1e-9 < options.after) {
       if (hook && !hook(engine)) break;

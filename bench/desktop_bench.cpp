@@ -12,7 +12,9 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
+#include "app/autoplay_driver.h"
 #include "app/game_session.h"
 #include "bench/allocation_counter.h"
 #include "core/game_controller.h"
@@ -152,24 +154,56 @@ bool PlayThreeLevels(const DesktopBenchData& data) {
   return GameData::HighestQuizText > 3;
 }
 
-void BM_PeakMemoryThroughThreeLevels(benchmark::State& state) {
-  DesktopBenchData data;
+// Runs `play` in a child process once per iteration and reports the child's peak resident memory.
+template <class Play>
+void MeasurePeakMemory(benchmark::State& state, Play play, const char* failure) {
   long peakKilobytes = 0;
   for (auto _ : state) {
     const pid_t child = fork();
-    if (child == 0) {
-      _exit(PlayThreeLevels(data) ? 0 : 1);
-    }
+    if (child == 0) _exit(play() ? 0 : 1);
     int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the play did not get through three levels");
     rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
+    wait4(child, &status, 0, &usage);  // this child's own figures, not the largest of all children
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError(failure);
     peakKilobytes = usage.ru_maxrss;
   }
   state.counters["peak_rss_MB"] = static_cast<double>(peakKilobytes) / 1024;
 }
+
+void BM_PeakMemoryThroughThreeLevels(benchmark::State& state) {
+  DesktopBenchData data;
+  MeasurePeakMemory(state, [&] { return PlayThreeLevels(data); }, "the play did not get through three levels");
+}
 BENCHMARK(BM_PeakMemoryThroughThreeLevels)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Every shipped level played by its walkthrough in a child process, every frame drawn, from the
+// game scene's opening to the last win. Returns whether every level was won.
+bool PlayEveryWalkthrough(const fs::path& player) {
+  const fs::path shipped = fs::path(MARBLE_SOURCE_DIR) / "data";
+  std::ifstream in(shipped / "assets/level_list.json");
+  const int levels = static_cast<int>(nlohmann::json::parse(in)["fields"]["entitys"].size());
+  app::CommonOptions options;
+  options.gameData = shipped;
+  options.dataDir = player;
+  desktop::SdlLibraries sdl(false);
+  desktop::GameWindow window({"bench", 540, 960, false, true});
+  app::GameSession session(options, std::make_unique<engine::SwitchableNetwork>(), 540, 960);
+  engine::Engine& engine = session.engine();
+  std::ostringstream lines;
+  app::AutoplayDriver driver(shipped, lines, 0, levels - 1);
+  engine.OpenScene("MainMenu");
+  while (driver.BeforeFrame(engine) && engine.clock().realtime < 60.0 * levels) {
+    engine.RunFrame(1.0 / 60);
+    window.Draw(engine);
+  }
+  return driver.AllWon();
+}
+
+void BM_PeakMemoryThroughFullAutoplay(benchmark::State& state) {
+  DesktopBenchData data;
+  MeasurePeakMemory(state, [&] { return PlayEveryWalkthrough(data.player()); }, "a walkthrough did not win its level");
+}
+BENCHMARK(BM_PeakMemoryThroughFullAutoplay)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace marble

@@ -80,7 +80,10 @@ void GameController::WinGame() {
   effect.gameObject().SetActive(true);
   effect.Play();
   handHint->SetActive(false);
-  StopAllCoroutines();  // ends a running TimerHint; a pending hand tutorial still comes
+  StopAllCoroutines();  // ends a running TimerHint
+  // A level won before its hand tutorial came needs no tutorial; left pending, it would darken
+  // the next level and block its pieces.
+  CancelInvoke("showHandHint_lv5");
   AudioManager& audio = *AudioManager::Instance;
   audio.PlaySoundFX(audio.win);
   Invoke("ShowWinPanel", kWinPanelDelay);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <set>
+#include <utility>
 
 namespace marble::engine {
 
@@ -182,7 +183,7 @@ void AnimationState::Update(float seconds, Skeleton& skeleton) {
   for (const auto& entry : entries) {
     const float duration = entry->animation().duration;
     const float from = entry->time_;
-    const bool first = from == 0;
+    const bool first = !std::exchange(entry->begun_, true);
     entry->time_ += seconds;
     if (entry->loop_) {
       if (entry->time_ >= duration) {

@@ -143,6 +143,7 @@ class TrackEntry {
   std::string name_;
   bool loop_;
   float time_ = 0;
+  bool begun_ = false;  // keys at 0 fire once, on the first update
   bool completed_ = false;
   std::function<void()> onComplete_;
 };

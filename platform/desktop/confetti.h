@@ -3,6 +3,7 @@
 // and fading in the burst's last quarter. Each piece follows from its index alone, so a frame
 // needs no state of its own and every run looks the same.
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine.h"
@@ -15,6 +16,17 @@ struct ConfettiPiece {
   float angle;          // degrees
   engine::Color color;
 };
+
+// A repeatable number in 0..1 for piece `index` and property `salt`: a burst needs no state.
+inline float BurstNoise(int index, std::uint32_t salt) {
+  std::uint32_t h = static_cast<std::uint32_t>(index) * 0x9E3779B1u ^ salt * 0x85EBCA77u;
+  h ^= h >> 15;
+  h *= 0x2C1B3C6Du;
+  h ^= h >> 12;
+  h *= 0x297A2D39u;
+  h ^= h >> 15;
+  return static_cast<float>(h & 0xFFFFFF) / static_cast<float>(0xFFFFFF);
+}
 
 // The pieces `elapsed` seconds into a burst of `count` lasting `duration`, thrown from `origin`
 // on a screen `screenHeight` pixels tall.

@@ -1,9 +1,9 @@
 #pragma once
 // What a frame shows, in drawing order: every visible sprite, image, skeleton slot, text label and
 // particle effect of the open scenes, placed in screen pixels (y down, from the top-left corner of
-// the game screen). The world comes first, through the main camera, ordered by sorting order, then depth
-// (farther first), then hierarchy; the interface canvas comes on top, ordered by sorting order,
-// then hierarchy. No SDL here: the scene painter draws the list.
+// the game screen). The world comes first, through the main camera, ordered by sorting order,
+// then depth (farther first), then hierarchy; the interface canvas comes on top, ordered by
+// sorting order, then hierarchy. No SDL here: the scene painter draws the list.
 
 #include <string>
 #include <vector>

@@ -184,17 +184,23 @@ void Bitmap::PaintPicture(const SpriteLayer& layer, const Rgba8Image& picture) {
   // Fit inside the box, keeping the picture's proportions.
   const float scale = std::min(2 * box.half.x / picture.width, 2 * box.half.y / picture.height);
   const float w = picture.width * scale, h = picture.height * scale;
-  const float left = box.center.x - w / 2, top = box.center.y - h / 2;
+  // A turned picture may reach the corners of the square around its circle.
+  const float reach = layer.rotation == 0 ? 0 : std::hypot(w, h) / 2;
+  const float halfW = layer.rotation == 0 ? w / 2 : reach, halfH = layer.rotation == 0 ? h / 2 : reach;
   const int samples = std::clamp(static_cast<int>(std::ceil(1 / scale)), 1, 8);  // per axis, when shrinking
-  const int x0 = std::max(0, static_cast<int>(std::floor(left))), x1 = std::min(width_, static_cast<int>(std::ceil(left + w)));
-  const int y0 = std::max(0, static_cast<int>(std::floor(top))), y1 = std::min(height_, static_cast<int>(std::ceil(top + h)));
+  const int x0 = std::max(0, static_cast<int>(std::floor(box.center.x - halfW)));
+  const int x1 = std::min(width_, static_cast<int>(std::ceil(box.center.x + halfW)));
+  const int y0 = std::max(0, static_cast<int>(std::floor(box.center.y - halfH)));
+  const int y1 = std::min(height_, static_cast<int>(std::ceil(box.center.y + halfH)));
   for (int y = y0; y < y1; ++y) {
     for (int x = x0; x < x1; ++x) {
       float r = 0, g = 0, b = 0, a = 0;
       for (int sy = 0; sy < samples; ++sy) {
         for (int sx = 0; sx < samples; ++sx) {
-          const float fx = (static_cast<float>(x) + (sx + 0.5f) / samples - left) / scale;
-          const float fy = (static_cast<float>(y) + (sy + 0.5f) / samples - top) / scale;
+          // The sample in the picture's own turned frame, y up, from its centre.
+          const Vec2 local = box.Local(static_cast<float>(x) + (sx + 0.5f) / samples, static_cast<float>(y) + (sy + 0.5f) / samples);
+          const float fx = (local.x + w / 2) / scale;
+          const float fy = (h / 2 - local.y) / scale;
           if (fx < 0 || fy < 0 || fx >= picture.width || fy >= picture.height) continue;
           const Premultiplied s = Sample(picture, fx, fy);
           r += s.r;

@@ -1,5 +1,7 @@
 #include "platform/desktop/scene_painter.h"
 
+#include "platform/desktop/particle_kinds.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -44,7 +46,7 @@ void ScenePainter::Paint(engine::Engine& engine) {
     switch (item.kind) {
       case DrawItem::Kind::Sprite: PaintSprite(engine, item, seconds); break;
       case DrawItem::Kind::Text: PaintText(item); break;
-      case DrawItem::Kind::Particles: PaintConfetti(item, static_cast<float>(height)); break;
+      case DrawItem::Kind::Particles: PaintParticles(item, static_cast<float>(height)); break;
     }
   }
 }
@@ -69,6 +71,9 @@ void ScenePainter::PaintSprite(engine::Engine& engine, const DrawItem& item, dou
   }
   const SpriteStyle& style = sprites_.Get(engine, *item.sprite, *item.object);
   if (item.worldSized) size = {size.x * style.worldSize.x, size.y * style.worldSize.y};
+  // A negative scale mirrors the picture (a character turned to face the other way).
+  const int flip = (size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (size.y < 0 ? SDL_FLIP_VERTICAL : 0);
+  size = {std::fabs(size.x), std::fabs(size.y)};
   if (size.x < 0.5f || size.y < 0.5f) return;
   texture = textures_.Sprite(*item.sprite, style, static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y)));
   if (!texture) return;
@@ -82,7 +87,7 @@ void ScenePainter::PaintSprite(engine::Engine& engine, const DrawItem& item, dou
 
   const SDL_FRect box{center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
   if (item.fill >= 1) {
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &box, item.angle, nullptr, SDL_FLIP_NONE);
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &box, item.angle, nullptr, static_cast<SDL_RendererFlip>(flip));
     return;
   }
   if (item.fill <= 0) return;
@@ -115,23 +120,32 @@ void ScenePainter::PaintText(const DrawItem& item) {
   SDL_RenderCopyExF(renderer_, text.texture, nullptr, &box, item.angle, nullptr, SDL_FLIP_NONE);
 }
 
-void ScenePainter::PaintConfetti(const DrawItem& item, float screenHeight) {
-  static const SpriteStyle paper = [] {
+// Every piece of a burst is one small white picture, tinted and turned: paper, a star or a bubble.
+void ScenePainter::PaintParticles(const DrawItem& item, float screenHeight) {
+  const engine::ParticleSystem& effect = *item.particles;
+  const ParticleKind* kind = FindParticleKind(effect.effect);
+  if (!kind) return;  // the engine has already refused the effect
+  static const auto piece = [](const char* shape, float innerRadius, float cornerRadius) {
     SpriteStyle s;
     SpriteLayer layer;
-    layer.shape = "roundedRect";
-    layer.cornerRadius = 0.2f;
+    layer.shape = shape;
+    layer.innerRadius = innerRadius;
+    layer.cornerRadius = cornerRadius;
     s.layers = {layer};
     return s;
-  }();
-  SDL_Texture* texture = textures_.Sprite("(confetti)", paper, 16, 16);
+  };
+  static const SpriteStyle paper = piece("roundedRect", 0.45f, 0.2f), star = piece("star", 0.45f, 0),
+                           bubble = piece("ring", 0.18f, 0);
+  using Shape = ParticleKind::Shape;
+  const SpriteStyle& style = kind->shape == Shape::Paper ? paper : kind->shape == Shape::Star ? star : bubble;
+  const char* key = kind->shape == Shape::Paper ? "(confetti)" : kind->shape == Shape::Star ? "(sparkle)" : "(bubble)";
+  SDL_Texture* texture = textures_.Sprite(key, style, 32, 32);
   if (!texture) return;
-  const engine::ParticleSystem& effect = *item.particles;
-  ConfettiAt(effect.elapsed(), effect.duration, effect.count, item.center, screenHeight, pieces_);
-  for (const ConfettiPiece& piece : pieces_) {
-    Tint(texture, piece.color);
-    const SDL_FRect box{piece.center.x - piece.size.x / 2, piece.center.y - piece.size.y / 2, piece.size.x, piece.size.y};
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &box, piece.angle, nullptr, SDL_FLIP_NONE);
+  kind->at(effect.elapsed(), effect.duration, effect.count, item.center, screenHeight, pieces_);
+  for (const ConfettiPiece& p : pieces_) {
+    Tint(texture, p.color);
+    const SDL_FRect box{p.center.x - p.size.x / 2, p.center.y - p.size.y / 2, p.size.x, p.size.y};
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &box, p.angle, nullptr, SDL_FLIP_NONE);
   }
 }
 

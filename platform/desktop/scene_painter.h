@@ -30,7 +30,7 @@ class ScenePainter {
   void PaintBackground(int width, int height);
   void PaintSprite(engine::Engine& engine, const DrawItem& item, double seconds);
   void PaintText(const DrawItem& item);
-  void PaintConfetti(const DrawItem& item, float screenHeight);
+  void PaintParticles(const DrawItem& item, float screenHeight);
 
   SDL_Renderer* renderer_;
   Fonts fonts_;

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "platform/desktop/fonts.h"
@@ -47,7 +48,16 @@ class TextureCache {
   SDL_Renderer* renderer_;
   Fonts& fonts_;
   // Looked up with views and a reused key, so that a frame of known textures allocates nothing.
-  std::map<std::tuple<std::string, int, int>, SDL_Texture*, std::less<>> sprites_made_;
+  // A sprite's texture by name and pixel size, found by a view of the name without copying it.
+  struct SpriteKeyLess {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return std::tuple<std::string_view, int, int>(std::get<0>(a), std::get<1>(a), std::get<2>(a)) <
+             std::tuple<std::string_view, int, int>(std::get<0>(b), std::get<1>(b), std::get<2>(b));
+    }
+  };
+  std::map<std::tuple<std::string, int, int>, SDL_Texture*, SpriteKeyLess> sprites_made_;
   std::map<std::string, Text, std::less<>> labels_;
   std::string labelKey_;
   std::map<std::string, Rgba8Image> emoji_, files_;

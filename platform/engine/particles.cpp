@@ -1,5 +1,7 @@
 #include "platform/engine/particles.h"
 
+#include <algorithm>
+
 #include "platform/engine/runtime.h"
 
 namespace marble::engine {
@@ -8,10 +10,19 @@ void ParticleSystem::Reflect(Reflector<ParticleSystem>& r) {
   r.field("effect", &ParticleSystem::effect)
       .field("duration", &ParticleSystem::duration)
       .field("count", &ParticleSystem::count)
+      .field("playOnEnable", &ParticleSystem::playOnEnable)
       .field("sortingOrder", &ParticleSystem::sortingOrder);
 }
 
+const std::vector<std::string>& ParticleSystem::Kinds() {
+  static const std::vector<std::string> kinds{"confetti", "sparkles", "bubbles"};
+  return kinds;
+}
+
 void ParticleSystem::Play() {
+  if (std::find(Kinds().begin(), Kinds().end(), effect) == Kinds().end())
+    throw EngineError("UnknownEffect: '" + gameObject().Path() + "' plays particles of kind '" + effect +
+                      "'; the kinds are confetti, sparkles and bubbles");
   startedAt_ = Time::time();
   if (Trace::Enabled()) Trace::Emit("particles", {{"path", gameObject().Path()}, {"effect", effect}});
 }

@@ -91,6 +91,16 @@ TEST_F(GameControllerTest, LevelThreeDarkensTheScreenAndShowsTheHandAfterThreeSe
   EXPECT_TRUE(controller().isOnSetting);
 }
 
+TEST_F(GameControllerTest, LevelThreeWonBeforeTheTutorialNeverShowsIt) {
+  OpenAtLevel(3);
+  Seconds(1);
+  WinAndGoOn();  // on into level 4 before the tutorial's three seconds are up
+  Seconds(1);
+  EXPECT_FALSE(shown(kHand));
+  EXPECT_FALSE(shown(kDark));
+  EXPECT_FALSE(controller().isOnSetting);
+}
+
 TEST_F(GameControllerTest, WinBlocksInputPlaysTheFeedbackAndOpensTheWinPanelTwoSecondsLater) {
   StartGame();
   GameData::TimeHintHand = 5;

@@ -112,6 +112,13 @@ TEST(SpriteTest, APictureIsFittedIntoItsLayerKeepingItsProportions) {
   EXPECT_FLOAT_EQ(bitmap.AlphaAt(20, 20), 1);
   EXPECT_FLOAT_EQ(bitmap.AlphaAt(1, 11), 1) << "the full width is used";
   EXPECT_FLOAT_EQ(bitmap.AlphaAt(20, 5), 0) << "above a picture half as tall as it is wide";
+
+  // Turned a quarter, the wide picture stands upright.
+  layer.rotation = 90;
+  Bitmap turned(40, 40);
+  turned.PaintPicture(layer, wide);
+  EXPECT_FLOAT_EQ(turned.AlphaAt(20, 5), 1);
+  EXPECT_FLOAT_EQ(turned.AlphaAt(5, 20), 0);
 }
 
 }  // namespace

@@ -230,6 +230,16 @@ TEST_F(SkeletonTest, TimeScaleZeroHoldsThePose) {
   EXPECT_FLOAT_EQ(doll().state().GetCurrent(0)->trackTime(), 0.75f);
 }
 
+TEST_F(SkeletonTest, AKeyAtTheStartFiresOnceWhileTheAnimationIsHeldThere) {
+  doll().timeScale = 0;
+  doll().PlayAnimation(0, "swap", true);
+  Quarters(1);
+  EXPECT_EQ(slot("hat").attachment, "hat");
+  doll().SetAttachment("hat", "cap");  // a script's change while the animation stands still
+  Quarters(2);
+  EXPECT_EQ(slot("hat").attachment, "cap");
+}
+
 TEST_F(SkeletonTest, TheDataAnimationPlaysFromTheStart) {
   WriteScene("FromData", R"([{"name": "Doll", "components": [{"type": "SkeletonAnimation",
       "fields": {"skeletonData": "skeletons/doll", "animationName": "jump", "loop": false}}]}])");

@@ -50,6 +50,7 @@ TEST(Lint, NamesWhatALevelsScriptNeedsAndItsDataLacks) {
       {"name": "Scarecrow", "id": "scarecrow", "components": [{"type": "SkeletonAnimation", "fields": {"skeletonData": "skeletons/scarecrow"}}]},
       {"name": "Spot", "id": "spot", "position": [0, 0, 3]},
       {"name": "Hint1", "id": "hint1", "active": false},
+      {"name": "Glow", "components": [{"type": "ParticleSystem", "fields": {"effect": "glitter"}}]},
       {"name": "Straw", "id": "straw", "components": [{"type": "Dg", "fields": {
         "obj": "straw", "objFit": "spot", "dis": 1.5, "hintManager": "level", "anim1": "scarecrow",
         "name1": "idle", "name2": "stand", "name3": "", "isCo": true}}]}]}})");
@@ -70,6 +71,7 @@ TEST(Lint, NamesWhatALevelsScriptNeedsAndItsDataLacks) {
            "'name3' names no animation",
            "skeleton 'skeletons/scarecrow' has no attachment 'leaf_TURNON' for slot 'leaf'",
            "more than its snap distance",
+           "object 'Dg/Glow' plays particles of kind 'glitter'",
            "walkthroughs/dg.txt line 1: level 'Dg' has no object 'Nowhere'",
        })
     EXPECT_NE(report.find(expected), std::string::npos) << "missing: " << expected << "\nin:\n" << report;
