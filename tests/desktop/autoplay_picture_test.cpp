@@ -44,6 +44,7 @@ TEST(AutoplayWindow, PlaysTheWalkthroughOnScreenAndClosesAfterTheWin) {
   ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   ::setenv("SDL_RENDER_DRIVER", "software", 1);
+  ::setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);  // no GL driver behind the virtual display
   AutoplayOptions options;
   options.common.gameData = MARBLE_GAME_DATA_DIR;
   options.window = true;
@@ -51,7 +52,8 @@ TEST(AutoplayWindow, PlaysTheWalkthroughOnScreenAndClosesAfterTheWin) {
   std::ostringstream lines, errors;
   EXPECT_EQ(RunAutoplay(options, lines, errors), 0) << errors.str();
   EXPECT_NE(lines.str().find("1 of 1 level won"), std::string::npos) << lines.str();
-  for (const char* name : {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "SDL_RENDER_DRIVER"}) ::unsetenv(name);
+  for (const char* name : {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "SDL_RENDER_DRIVER", "SDL_FRAMEBUFFER_ACCELERATION"})
+    ::unsetenv(name);
 }
 
 }  // namespace
