@@ -1,5 +1,6 @@
-// Drag14a: a boy turned into a clown for the circus show: face paint, a rainbow wig and the
-// costume, in any order. The character never changes its animation; only what it wears changes.
+// Drag14a: a pop star, just out of bed, gets ready for her concert: stage make-up, a wild star
+// hairdo and the stage dress, in any order. The character never changes its animation; only what
+// it wears changes.
 #include "levels/drag_piece.h"
 
 namespace marble {
@@ -25,7 +26,7 @@ class Drag14a : public LevelPiece<Drag14a> {
   }
 
  protected:
-  // The everyday clothes go on over the costume, which shows once they come off.
+  // The bathrobe goes on over the stage dress, which shows once it comes off.
   void SetUp() override {
     anim1->ClearSlot(kHairSlot);
     anim1->ClearSlot(kFaceSlot);
