@@ -2,6 +2,7 @@
 
 #include "platform/desktop/particle_kinds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -49,6 +50,7 @@ void ScenePainter::Paint(engine::Engine& engine) {
       case DrawItem::Kind::Particles: PaintParticles(item, static_cast<float>(height)); break;
     }
   }
+  textures_.EndFrame();
 }
 
 void ScenePainter::PaintBackground(int width, int height) {
@@ -57,6 +59,19 @@ void ScenePainter::PaintBackground(int width, int height) {
   const SDL_Rect screen{0, 0, width, height};
   if (sky) SDL_RenderCopy(renderer_, sky, nullptr, &screen);
 }
+
+namespace {
+
+// The side of the texture a sprite is painted into for a drawn side of `pixels`: the next of a
+// ladder of sizes a ninth apart. A sprite that grows and shrinks in an animation then reuses a
+// few textures instead of painting a new one every frame, and is never drawn larger than painted.
+int TextureSide(float pixels) {
+  if (pixels <= 16) return std::max(1, static_cast<int>(std::ceil(pixels)));
+  const float step = std::ceil(8 * std::log2(pixels) - 1e-4f);
+  return static_cast<int>(std::ceil(std::exp2(step / 8)));
+}
+
+}  // namespace
 
 void ScenePainter::PaintSprite(engine::Engine& engine, const DrawItem& item, double seconds) {
   Vec2 size = item.size;
@@ -75,7 +90,7 @@ void ScenePainter::PaintSprite(engine::Engine& engine, const DrawItem& item, dou
   const int flip = (size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (size.y < 0 ? SDL_FLIP_VERTICAL : 0);
   size = {std::fabs(size.x), std::fabs(size.y)};
   if (size.x < 0.5f || size.y < 0.5f) return;
-  texture = textures_.Sprite(*item.sprite, style, static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y)));
+  texture = textures_.Sprite(*item.sprite, style, TextureSide(size.x), TextureSide(size.y));
   if (!texture) return;
   Tint(texture, item.color);
 

@@ -13,6 +13,8 @@ namespace marble::desktop {
 namespace {
 
 constexpr std::size_t kMostTextures = 4000;  // past this the cache starts over
+constexpr long long kSweepEvery = 300;        // frames between looks for unused textures
+constexpr long long kKeepUnused = 600;        // frames a texture may go undrawn and stay
 constexpr float kSmallestShrink = 0.4f;       // a text never shrinks below 40 % of its size
 
 Rgba8Image FromSurface(SDL_Surface* surface) {
@@ -42,11 +44,26 @@ int WrapAlign(engine::TextAlignment alignment) {
 }  // namespace
 
 void TextureCache::Clear() {
-  for (auto& [key, texture] : sprites_made_) SDL_DestroyTexture(texture);
+  for (auto& [key, made] : sprites_made_) SDL_DestroyTexture(made.texture);
   for (auto& [key, text] : labels_)
     if (text.texture) SDL_DestroyTexture(text.texture);
   sprites_made_.clear();
   labels_.clear();
+}
+
+void TextureCache::EndFrame() {
+  if (++frame_ % kSweepEvery != 0) return;
+  const long long oldest = frame_ - kKeepUnused;
+  std::erase_if(sprites_made_, [&](auto& entry) {
+    if (entry.second.lastUsed >= oldest) return false;
+    SDL_DestroyTexture(entry.second.texture);
+    return true;
+  });
+  std::erase_if(labels_, [&](auto& entry) {
+    if (entry.second.lastUsed >= oldest) return false;
+    if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+    return true;
+  });
 }
 
 SDL_Texture* TextureCache::Upload(const Rgba8Image& image) {
@@ -92,8 +109,10 @@ const Rgba8Image& TextureCache::FilePicture(const std::string& name, const std::
 SDL_Texture* TextureCache::Sprite(const std::string& name, const SpriteStyle& style, int width, int height) {
   width = std::clamp(width, 1, 4096);
   height = std::clamp(height, 1, 4096);
-  if (auto it = sprites_made_.find(std::make_tuple(std::string_view(name), width, height)); it != sprites_made_.end())
-    return it->second;
+  if (auto it = sprites_made_.find(std::make_tuple(std::string_view(name), width, height)); it != sprites_made_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+  }
   if (sprites_made_.size() + labels_.size() > kMostTextures) Clear();
   Bitmap bitmap(width, height);
   for (const SpriteLayer& layer : style.layers) {
@@ -101,7 +120,7 @@ SDL_Texture* TextureCache::Sprite(const std::string& name, const SpriteStyle& st
     if (!layer.emoji.empty()) bitmap.PaintPicture(layer, EmojiPicture(layer.emoji));
     if (!layer.image.empty()) bitmap.PaintPicture(layer, FilePicture(layer.image, name));
   }
-  return sprites_made_[std::make_tuple(name, width, height)] = Upload(bitmap.ToImage());
+  return (sprites_made_[std::make_tuple(name, width, height)] = Made{Upload(bitmap.ToImage()), frame_}).texture;
 }
 
 TextureCache::Text TextureCache::RenderLabel(const engine::RichTextLabel& label, float unitPixels, int boxWidth,
@@ -157,9 +176,14 @@ const TextureCache::Text& TextureCache::Label(const engine::RichTextLabel& label
     const auto [end, error] = std::to_chars(digits, digits + sizeof digits, number);
     key.append(digits, end);
   }
-  if (auto it = labels_.find(key); it != labels_.end()) return it->second;
+  if (auto it = labels_.find(key); it != labels_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second;
+  }
   if (sprites_made_.size() + labels_.size() > kMostTextures) Clear();
-  return labels_[key] = RenderLabel(label, unitPixels, boxWidth, boxHeight);
+  Text& made = labels_[key] = RenderLabel(label, unitPixels, boxWidth, boxHeight);
+  made.lastUsed = frame_;
+  return made;
 }
 
 }  // namespace marble::desktop

@@ -27,6 +27,7 @@ class TextureCache {
   struct Text {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
+    long long lastUsed = 0;  // the frame it was last asked for
   };
 
   // The sprite painted at width × height pixels.
@@ -35,6 +36,10 @@ class TextureCache {
   const Text& Label(const engine::RichTextLabel& label, float unitPixels, int boxWidth, int boxHeight);
   // Drops every texture (after the screen size changed, sizes drawn before are unlikely again).
   void Clear();
+  // Ends a frame; now and then the textures nothing has drawn for a while (a level left behind, a
+  // size an animation passed through) are dropped, so memory stays that of what is on screen.
+  void EndFrame();
+  std::size_t size() const { return sprites_made_.size() + labels_.size(); }
 
   // How many textures were made so far: constant across frames that show nothing new.
   std::size_t made() const { return made_; }
@@ -57,7 +62,12 @@ class TextureCache {
              std::tuple<std::string_view, int, int>(std::get<0>(b), std::get<1>(b), std::get<2>(b));
     }
   };
-  std::map<std::tuple<std::string, int, int>, SDL_Texture*, SpriteKeyLess> sprites_made_;
+  struct Made {
+    SDL_Texture* texture = nullptr;
+    long long lastUsed = 0;
+  };
+  std::map<std::tuple<std::string, int, int>, Made, SpriteKeyLess> sprites_made_;
+  long long frame_ = 0;
   std::map<std::string, Text, std::less<>> labels_;
   std::string labelKey_;
   std::map<std::string, Rgba8Image> emoji_, files_;

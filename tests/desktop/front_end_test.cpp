@@ -37,6 +37,23 @@ TEST_F(FrontEndTest, FramesThatShowNothingNewMakeNoTexture) {
   EXPECT_EQ(window.painter().textures().made(), made) << "a turning, pulsing screen reuses its textures";
 }
 
+TEST_F(FrontEndTest, TexturesOfWhatLeftTheScreenAreDroppedAfterAWhile) {
+  StartGame();
+  game->SetScreenSize(540, 960);
+  GameWindow window({"test", 540, 960, false, true});
+  OpenGame();
+  window.Draw(*game);
+  ui().panelListLevel->SetActive(true);  // a page of level buttons, then closed again
+  for (int i = 0; i < 5; ++i) window.Draw(*game);
+  const std::size_t withList = window.painter().textures().size();
+  ui().panelListLevel->SetActive(false);
+  for (int i = 0; i < 1000; ++i) window.Draw(*game);
+  EXPECT_LT(window.painter().textures().size(), withList);
+  const std::size_t made = window.painter().textures().made();
+  window.Draw(*game);
+  EXPECT_EQ(window.painter().textures().made(), made) << "what is still on screen is kept";
+}
+
 TEST_F(FrontEndTest, AMissingOrBrokenSpriteIsReportedOnceWithItsObjectAndDrawnAsAStandIn) {
   data.Write("sprites/broken.json", R"({"asset": "SpriteStyle", "fields": {"layers": [{"shape": "blob"}]}})");
   WriteScene("Bad", R"([
