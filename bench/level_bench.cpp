@@ -12,6 +12,7 @@
 
 #include "app/autoplay.h"
 #include "app/game_session.h"
+#include "bench/allocation_counter.h"
 #include "core/game_controller.h"
 #include "levels/drag_piece.h"
 
@@ -65,6 +66,12 @@ void BM_GlideHome(benchmark::State& state) {
   const engine::Vec3 home = log.transform().position();
   const engine::Vec3 away{4, 6, home.z};
   long long frames = 0;
+  // A steady frame of the level (the scarecrow's skeleton animating) first: it allocates nothing.
+  for (int i = 0; i < 120; ++i) engine.RunFrame(1.0 / 60);
+  const long long before = bench::AllocationCount();
+  for (int i = 0; i < 600; ++i) engine.RunFrame(1.0 / 60);
+  state.counters["allocations_per_idle_frame"] = static_cast<double>(bench::AllocationCount() - before) / 600;
+  const long long glidesBefore = bench::AllocationCount();
   for (auto _ : state) {
     log.transform().SetPosition(away);
     const engine::Vec3 screen = engine::Camera::main()->WorldToScreenPoint(away);
@@ -76,6 +83,8 @@ void BM_GlideHome(benchmark::State& state) {
     } while (!(log.transform().position() == home));
   }
   state.counters["frames_per_glide"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+  state.counters["allocations_per_glide"] =
+      static_cast<double>(bench::AllocationCount() - glidesBefore) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_GlideHome)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,7 @@
 #include "platform/animator.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace marble::engine {
@@ -62,20 +63,22 @@ void AnimationClip::Validate(const std::string& file) const {
 
 namespace {
 
-std::vector<float> SampleKeys(const std::vector<CurveKey>& keys, float time, bool stepped) {
-  if (time <= keys.front().time) return keys.front().value;
+// The keyed value at `time`; keys hold at most two numbers, so no list is made per frame.
+std::array<float, 2> SampleKeys(const std::vector<CurveKey>& keys, float time, bool stepped) {
+  const auto at = [](const CurveKey& key) {
+    return std::array<float, 2>{key.value[0], key.value.size() > 1 ? key.value[1] : 0.0f};
+  };
+  if (time <= keys.front().time) return at(keys.front());
   for (std::size_t i = 1; i < keys.size(); ++i) {
     if (time < keys[i].time) {
-      const CurveKey& a = keys[i - 1];
-      if (stepped) return a.value;
-      const CurveKey& b = keys[i];
-      const float f = (time - a.time) / (b.time - a.time);
-      std::vector<float> mixed(a.value.size());
-      for (std::size_t k = 0; k < mixed.size(); ++k) mixed[k] = a.value[k] + (b.value[k] - a.value[k]) * f;
-      return mixed;
+      const std::array<float, 2> a = at(keys[i - 1]);
+      if (stepped) return a;
+      const std::array<float, 2> b = at(keys[i]);
+      const float f = (time - keys[i - 1].time) / (keys[i].time - keys[i - 1].time);
+      return {a[0] + (b[0] - a[0]) * f, a[1] + (b[1] - a[1]) * f};
     }
   }
-  return keys.back().value;
+  return at(keys.back());
 }
 
 }  // namespace
@@ -114,7 +117,7 @@ void Animator::Pose() {
     if (!target)
       throw EngineError("MissingReference: the clip '" + clip.name() + "' animates '" + curve.path + "', which '" +
                         gameObject().Path() + "' does not have");
-    const std::vector<float> v = SampleKeys(curve.keys, time_, curve.property == "active");
+    const std::array<float, 2> v = SampleKeys(curve.keys, time_, curve.property == "active");
     if (curve.property == "position") {
       const Vec3 p = target->localPosition();
       target->SetLocalPosition({v[0], v[1], p.z});

@@ -176,11 +176,7 @@ void AnimationState::FireAttachmentKeys(const TrackEntry& entry, float from, flo
 }
 
 void AnimationState::Update(float seconds, Skeleton& skeleton) {
-  // Copies, because a completion handler may replace or clear the tracks.
-  std::vector<std::shared_ptr<TrackEntry>> entries;
-  entries.reserve(tracks_.size());
-  for (auto& [track, entry] : tracks_) entries.push_back(entry);
-  for (const auto& entry : entries) {
+  for (auto& [track, entry] : tracks_) {
     const float duration = entry->animation().duration;
     const float from = entry->time_;
     const bool first = !std::exchange(entry->begun_, true);
@@ -199,10 +195,20 @@ void AnimationState::Update(float seconds, Skeleton& skeleton) {
     }
   }
   Apply(skeleton);
-  for (const auto& entry : entries) {
-    if (entry->loop_ || entry->completed_ || entry->time_ < entry->animation().duration) continue;
-    entry->completed_ = true;
-    if (auto handler = std::move(entry->onComplete_)) handler();
+  // A completion handler may replace or clear the tracks, so the walk starts over after each one;
+  // an entry that has completed is passed over. Completions are rare, so this costs nothing.
+  for (bool ran = true; ran;) {
+    ran = false;
+    for (auto& [track, entry] : tracks_) {
+      if (entry->loop_ || entry->completed_ || entry->time_ < entry->animation().duration) continue;
+      const std::shared_ptr<TrackEntry> keep = entry;  // alive while its handler runs
+      keep->completed_ = true;
+      if (auto handler = std::move(keep->onComplete_)) {
+        handler();
+        ran = true;
+        break;
+      }
+    }
   }
 }
 
