@@ -103,6 +103,8 @@ class DragPiece : public Component {
   // ---- helpers for level classes ---------------------------------------------------------------
   // obj and objFit closer than `dis` (all three axes).
   bool WithinReach() const;
+  // An ordered role takes its turn only when the class's count is `atCount`; other pieces always may.
+  bool InTurn(bool role, std::int32_t atCount) { return !role || ClassCount() == atCount; }
   // Hint step `step` is done; then the level's check shows the next pointer.
   void Step(int step, void (HintManager::*check)());
   // Invokes the win action at once, when there is one.

@@ -29,11 +29,7 @@ class Dg : public LevelPiece<Dg> {
  protected:
   void SetUp() override { LoadAnim(*anim1, name1); }
 
-  bool Accepts() override {
-    if (isCo && count != 1) return false;
-    if (isAo && count != 2) return false;
-    return WithinReach();
-  }
+  bool Accepts() override { return InTurn(isCo, 1) && InTurn(isAo, 2) && WithinReach(); }
 
   void RoleArrival() override {
     if (isGo) {

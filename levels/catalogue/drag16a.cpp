@@ -44,10 +44,8 @@ class Drag16a : public LevelPiece<Drag16a> {
     anim1->ClearSlot(kLidSlot);
   }
 
-  bool Accepts() override {
-    if (isSciss && count != 1) return false;  // nothing to cut before the gift is there
-    return WithinReach();
-  }
+  // Nothing to cut before the gift is there.
+  bool Accepts() override { return InTurn(isSciss, 1) && WithinReach(); }
 
   void RoleArrival() override {
     if (isGift) {

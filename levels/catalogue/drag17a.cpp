@@ -46,10 +46,8 @@ class Drag17a : public LevelPiece<Drag17a> {
     anim1->ClearSlot(kDrillSlot);
   }
 
-  bool Accepts() override {
-    if (isNgo && count != 1) return false;  // the corn needs the drill in his hands
-    return WithinReach();
-  }
+  // The corn needs the drill in his hands.
+  bool Accepts() override { return InTurn(isNgo, 1) && WithinReach(); }
 
   void RoleArrival() override {
     if (isKhoan) {

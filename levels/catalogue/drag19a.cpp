@@ -48,11 +48,7 @@ class Drag19a : public LevelPiece<Drag19a> {
     for (const char* slot : kClearedAtStart) anim1->ClearSlot(slot);
   }
 
-  bool Accepts() override {
-    if (isVit && count != 1) return false;
-    if (isTrung && count != 2) return false;
-    return WithinReach();
-  }
+  bool Accepts() override { return InTurn(isVit, 1) && InTurn(isTrung, 2) && WithinReach(); }
 
   void RoleArrival() override {
     if (isO_Vit) {

@@ -37,10 +37,7 @@ class Drag4a : public LevelPiece<Drag4a> {
   }
 
   // The parachute goes on over the rest.
-  bool Accepts() override {
-    if (isParachute && count != 2) return false;
-    return WithinReach();
-  }
+  bool Accepts() override { return InTurn(isParachute, 2) && WithinReach(); }
 
   void RoleArrival() override {
     if (isHat) {

@@ -46,10 +46,7 @@ class Drag5a : public LevelPiece<Drag5a> {
   }
 
   // The candy needs the bottle to be let go on its place first.
-  bool Accepts() override {
-    if (isMentos && count != 1) return false;
-    return WithinReach();
-  }
+  bool Accepts() override { return InTurn(isMentos, 1) && WithinReach(); }
   bool Counts() const override { return !isMentos; }
 
   void RoleArrival() override {

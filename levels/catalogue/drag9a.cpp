@@ -37,10 +37,7 @@ class Drag9a : public LevelPiece<Drag9a> {
   }
 
   // The newspaper only once the honey is out.
-  bool Accepts() override {
-    if (isPaper && count != 1) return false;
-    return WithinReach();
-  }
+  bool Accepts() override { return InTurn(isPaper, 1) && WithinReach(); }
 
   void RoleArrival() override {
     if (isHoney) {
