@@ -39,19 +39,23 @@ class ScratchFolder {
   std::filesystem::path path_;
 };
 
-int TemplateCount(const CommonOptions& common) {
-  engine::EngineConfig config;
-  config.gameData = common.gameData;
-  config.network = std::make_unique<engine::SwitchableNetwork>();
-  engine::Engine probe(std::move(config));
-  return static_cast<int>(probe.assets().Load<DataLevel>("assets/level_list")->entitys.size());
-}
+// How many levels there are, and the stored game started at the one to play first, as if the
+// player had got that far. One session does both; the run itself opens its own.
+struct LevelRange {
+  int templates = 0;
+  int first = 0, last = -1;
+};
 
-// Starts the stored game at template `index`, as if the player had got that far.
-void StoreProgress(const CommonOptions& common, int index) {
+LevelRange PrepareRun(const CommonOptions& common, std::optional<int> level) {
   GameSession session(common, std::make_unique<engine::SwitchableNetwork>());
-  GameData::HighestQuiz = index;
-  GameData::HighestQuizText = index + 1;
+  LevelRange range;
+  range.templates = static_cast<int>(session.engine().assets().Load<DataLevel>("assets/level_list")->entitys.size());
+  if (range.templates == 0 || (level && *level > range.templates)) return range;
+  range.first = level ? *level - 1 : 0;
+  range.last = level ? range.first : range.templates - 1;
+  GameData::HighestQuiz = range.first;
+  GameData::HighestQuizText = range.first + 1;
+  return range;
 }
 
 int Summary(const AutoplayDriver& driver, int expected, std::ostream& out) {
@@ -106,18 +110,17 @@ int RunAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
       scratch.emplace();
       common.dataDir = scratch->path();
     }
-    const int templates = TemplateCount(common);
-    if (templates == 0) {
+    const LevelRange range = PrepareRun(common, options.level);
+    if (range.templates == 0) {
       errors << "marble autoplay: the level list is empty\n";
       return 1;
     }
-    if (options.level && *options.level > templates) {
-      errors << "marble autoplay: there are " << templates << " levels, so there is no level " << *options.level << '\n';
+    if (range.last < range.first) {
+      errors << "marble autoplay: there are " << range.templates << " levels, so there is no level " << *options.level
+             << '\n';
       return 1;
     }
-    const int first = options.level ? *options.level - 1 : 0;
-    const int last = options.level ? first : templates - 1;
-    StoreProgress(common, first);
+    const int first = range.first, last = range.last;
     AutoplayDriver driver(common.gameData, out, first, last);
     const int levels = last - first + 1;
 
