@@ -1,6 +1,8 @@
 #include "app/sim_runner.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <signal.h>
 #include <sys/wait.h>
@@ -60,6 +62,35 @@ TEST(SimRunner, OpensTheGameSceneAndTheRootLogsItsVersion) {
   // Every line carries frame, time and event, in that order.
   for (const Json& line : r.trace)
     EXPECT_TRUE(line.contains("frame") && line.contains("time") && line.contains("event")) << line;
+}
+
+TEST(SimRunner, AScriptedReviewRunsThroughTheRatePrompt) {
+  TempDir player;
+  const SimResult r = Sim(player,
+                          "pref HighestQuizText 5\n"
+                          "frames 2\n"
+                          "review latency 0.5\n"
+                          "review sheet 1 3\n"
+                          "click Canvas/PanelRate/Card/BtnRate\n"
+                          "seconds 4\n");
+  ASSERT_EQ(r.code, 0) << r.errors;
+  std::vector<std::string> steps;
+  double requested = 0, closed = 0;
+  for (const Json& line : r.trace) {
+    if (line["event"] != "review") continue;
+    steps.push_back(line["step"]);
+    if (line["step"] == "request") requested = line["time"];
+    if (line["step"] == "closed") {
+      closed = line["time"];
+      EXPECT_EQ(line["stars"], 3);
+    }
+  }
+  EXPECT_EQ(steps, (std::vector<std::string>{"request", "answer", "launch", "closed"}));
+  EXPECT_NEAR(closed - requested, 1.5, 0.05) << "the answer's latency, then the time the sheet stays";
+  const auto hidden = std::find_if(r.trace.begin(), r.trace.end(), [](const Json& line) {
+    return line["event"] == "active" && line["path"] == "Canvas/PanelRate" && line["value"] == false;
+  });
+  EXPECT_NE(hidden, r.trace.end()) << "the prompt closes after the sheet";
 }
 
 TEST(SimRunner, TimeFollowsTheDeterministicClock) {
