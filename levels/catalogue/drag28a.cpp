@@ -1,42 +1,24 @@
 // Drag28a: the pirate hides his treasure, in order: the boat to the island, the quill to mark the
 // map, the chest into the hole. Each shows what it did; the goal is tested before the hint step.
-#include "levels/drag_piece.h"
+#include "levels/vocabulary.h"
 
 namespace marble {
 
 class Drag28a : public LevelPiece<Drag28a> {
- public:
-  static void Reflect(Reflector<Drag28a>& r) {
-    ReflectPiece(r);
-    r.field("objActive", &Drag28a::objActive)
-        .field("isBoat", &Drag28a::isBoat)
-        .field("isPen", &Drag28a::isPen)
-        .field("isTrea", &Drag28a::isTrea);
-  }
-
-  void DescribeNeeds(LevelNeeds& needs) const override {
-    DragPiece::DescribeNeeds(needs);
-    needs.HintSteps(hintManager, 3);
-    needs.Reference("objActive", objActive);
-  }
-
- protected:
-  bool Accepts() override { return InTurn(isPen, 1) && InTurn(isTrea, 2) && WithinReach(); }
-
-  void Arrive() override {
-    if (count == 3) WinNow();
-    if (isBoat) Step(1, &HintManager::CheckHint);
-    if (isPen) Step(2, &HintManager::CheckHint);
-    if (isTrea) Step(3, &HintManager::CheckHint);
-    objActive->SetActive(true);
-    gameObject().SetActive(false);
-  }
-
- private:
   Ref<GameObject> objActive;
   bool isBoat = false, isPen = false, isTrea = false;
+
+ public:
+  MARBLE_FIELDS(objActive, isBoat, isPen, isTrea)
+  Script script() const {
+    return {.roles = {{isBoat, anyTime, {hint(1, CheckHint)}},
+                      {isPen, atCount(1), {hint(2, CheckHint)}},
+                      {isTrea, atCount(2), {hint(3, CheckHint)}}},
+            .goal = {3, {winNow}},
+            .arrival = {goalTest, roleActions, show(objActive), hideSelf}};
+  }
 };
 
-MARBLE_COMPONENT(Drag28a)
+MARBLE_LEVEL(Drag28a)
 
 }  // namespace marble
