@@ -7,7 +7,7 @@
 #include "app/trace_writer.h"
 #include "core/game_data.h"
 #include "core/util_game.h"
-#include "platform/remote_values.h"
+#include "platform/remote_config.h"
 
 namespace marble::app {
 
@@ -54,7 +54,7 @@ class Runner {
         UtilGame::SetDataInt(c.key, c.number, "none");
         break;
       }
-      case SimCommand::Kind::Remote: engine::RemoteValues::Set(c.key, c.text); break;
+      case SimCommand::Kind::Remote: e.Service<engine::RemoteConfig>().SetActive(c.key, c.text); break;
       case SimCommand::Kind::Scene: e.LoadScene(c.path); break;
     }
   }

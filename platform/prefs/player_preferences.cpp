@@ -5,8 +5,10 @@
 #include <cstdlib>
 
 #include "platform/engine/debug.h"
+#include "platform/engine/runtime.h"
 #include "platform/prefs.h"
 #include "platform/prefs/authenticated_preferences.h"
+#include "platform/prefs/memory_preferences.h"
 #include "platform/prefs/moved_aside.h"
 #include "platform/prefs/sqlite_preference_store.h"
 
@@ -66,12 +68,7 @@ void CreateFolder(const std::filesystem::path& folder) {
   ::chmod(folder.c_str(), S_IRWXU);  // the player's progress is nobody else's business
 }
 
-PlayerPreferences* installed = nullptr;
-
-PlayerPreferences& InstalledPreferences() {
-  if (installed == nullptr) throw PreferenceError("no preference store is open");
-  return *installed;
-}
+PlayerPreferences& Running() { return Engine::Current().Service<PlayerPrefs>().backend(); }
 
 }  // namespace
 
@@ -93,9 +90,8 @@ std::unique_ptr<PlayerPreferences> PlayerPreferences::Open(const std::filesystem
   return std::make_unique<FolderPreferences>(folder);
 }
 
-void PlayerPrefs::Install(PlayerPreferences* preferences) { installed = preferences; }
-PreferenceStore& PlayerPrefs::Plain() { return InstalledPreferences().plain(); }
-SecurePreferences& PlayerPrefs::Secure() { return InstalledPreferences().secure(); }
-bool PlayerPrefs::Installed() { return installed != nullptr; }
+PlayerPrefs::PlayerPrefs() : PlatformService(prefs::MakeMemoryPreferences()) {}
+PreferenceStore& PlayerPrefs::Plain() { return Running().plain(); }
+SecurePreferences& PlayerPrefs::Secure() { return Running().secure(); }
 
 }  // namespace marble::engine
