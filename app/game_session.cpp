@@ -20,6 +20,11 @@ GameSession::GameSession(const CommonOptions& options, std::unique_ptr<engine::N
 // The engine goes first: its last destruction steps may still write stored values.
 GameSession::~GameSession() { engine_.reset(); }
 
+engine::Scene& GameSession::OpenScene(const std::string& name) {
+  if (name != app().firstScene) engine_->OpenScene(app().firstScene);
+  return engine_->OpenScene(name);
+}
+
 double GameSession::FixedFrameSeconds() const {
   const int rate = engine_->clock().targetFrameRate;
   return 1.0 / (rate > 0 ? rate : 60);
