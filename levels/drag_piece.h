@@ -113,9 +113,4 @@ class DragPiece : public LevelScript {
   Routine Glide(Transform& Target, Vec3 TargetPos, float Speed, bool arrive);
 };
 
-// The base of a level class: gives the class its own class-wide `count`, shared by every piece of
-// that class and readable by other classes (`Drag31a::count`). `Kind` is the kind of piece it is.
-template <class Level, class Kind = DragPiece>
-using LevelPiece = ClassCounted<Level, Kind>;
-
 }  // namespace marble

@@ -114,6 +114,14 @@ class ClassCounted : public Kind {
   std::int32_t& ClassCount() override { return count; }
 };
 
+class DragPiece;
+
+// The base of a level class: gives the class its own class-wide `count`, shared by every piece of
+// that class and readable by other classes (`Drag31a::count`). `Kind` is the kind of piece it is,
+// the drag piece unless it says otherwise.
+template <class Level, class Kind = DragPiece>
+using LevelPiece = ClassCounted<Level, Kind>;
+
 // A counter of the piece's own, for a class that counts per piece. It starts from the value the
 // scene data gives ("count") and no first frame resets it.
 template <class Kind>

@@ -265,6 +265,9 @@ TEST_F(ContactsTest, ShapesTouchAtTheirEdgesAndFollowScale) {
     Journal().clear();
     OpenBallAndWall(kBody, "", c.ballShape, c.wallShape);
     ObjectAt("Ball").transform().SetLocalScale(c.ballScale);
+    MoveBall(5);  // round to the side it meets (crossing the wall), so its last way does not cross it
+    Step(2);
+    Journal().clear();
     MoveBall(c.x);
     Step();
     EXPECT_EQ(Journal().size(), c.touches ? 2u : 0u);
@@ -272,6 +275,9 @@ TEST_F(ContactsTest, ShapesTouchAtTheirEdgesAndFollowScale) {
   // Off the box's corner diagonally: inside the bounding square, outside the circle.
   Journal().clear();
   OpenBallAndWall(kBody, "");
+  MoveBall(5, 5);
+  Step(2);
+  Journal().clear();
   MoveBall(0.9f, 0.9f);
   Step();
   EXPECT_TRUE(Journal().empty());

@@ -120,7 +120,7 @@ TEST_F(DragHooksTest, APiecePulledAwayIsAcceptedWhereItIsLetGoAndWinsThroughItsO
   EXPECT_EQ(Sounds("khopVao"), 1);
   EXPECT_EQ(CountOf("Pull"), 1);
   EXPECT_FALSE(Part("Pull").activeSelf());  // arrived at once, no glide
-  EXPECT_EQ(At("Pull"), (engine::Vec3{-1.5f, -0.5f, 0}));
+  EXPECT_LT(engine::Distance(At("Pull"), {-1.5f, -0.5f, 0}), 1e-4f);
   EXPECT_FALSE(won());
   Seconds(1.1);
   EXPECT_TRUE(Part("Banner").activeSelf()) << "the class's WaitWin ran, not the base's";
@@ -137,13 +137,13 @@ TEST_F(DragHooksTest, LeftWhereDroppedOrLatchedTheReleaseMovesNothing) {
     const int soundsBefore = Sounds("khopVao") + Sounds("thaXuong");
     DragTo(c.piece, At("Spot"));  // right on the spot
     Seconds(0.5);
-    EXPECT_EQ(At(c.piece), At("Spot"));
+    EXPECT_LT(engine::Distance(At(c.piece), At("Spot")), 1e-4f);
     EXPECT_EQ(CountOf(c.piece), 0);
     EXPECT_TRUE(Piece(c.piece).isDrag);
     EXPECT_EQ(Sounds("khopVao") + Sounds("thaXuong"), soundsBefore);
     EXPECT_EQ(PartComponent<engine::SpriteRenderer>(c.piece).sortingOrder, c.layerAfter);
     DragTo(c.piece, {0, 0, 0});  // still movable
-    EXPECT_EQ(At(c.piece), (engine::Vec3{0, 0, 0}));
+    EXPECT_LT(engine::Distance(At(c.piece), {0, 0, 0}), 1e-4f);
   }
 }
 

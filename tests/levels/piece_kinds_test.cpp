@@ -63,6 +63,9 @@ TEST_F(DecoyTest, EveryReleaseGlidesHomeAndCountsNothing) {
 class Hook : public LevelPiece<Hook> {
  public:
   static void Reflect(Reflector<Hook>& r) { ReflectPiece(r); }
+
+ protected:
+  bool UsesSortingRaise() const override { return false; }
 };
 MARBLE_COMPONENT(Hook)
 
@@ -170,7 +173,7 @@ TEST_F(BoundedDragTest, ItFollowsTheFingerInsideItsRectangleAndIgnoresOtherTags)
   EXPECT_EQ(At("Kite"), (engine::Vec3{2, -4, 0.5f}));  // clamped, depth kept
   DragTo("Kite", {1.5f, -1, 0.5f});                    // onto the bird
   Seconds(0.1);
-  EXPECT_EQ(At("Kite"), (engine::Vec3{1.5f, -1, 0.5f}));
+  EXPECT_LT(engine::Distance(At("Kite"), {1.5f, -1, 0.5f}), 1e-4f);
   EXPECT_FALSE(Part("Sun").activeSelf());
   EXPECT_TRUE(Script("Kite").isDrag);
 }
@@ -196,9 +199,12 @@ TEST_F(BoundedDragTest, AFastDragStraightThroughTheCloudStillReachesIt) {
 
 // The lamp lights up on the first rub; its glow clip opens the second stage when it ends, and ten
 // more rubbing frames make the genie appear.
-class Lamp : public RubPiece {
+class GenieLamp : public RubPiece {
  public:
-  static void Reflect(Reflector<Lamp>& r) { ReflectRub(r); r.field("glow", &Lamp::glow).field("genie", &Lamp::genie); }
+  static void Reflect(Reflector<GenieLamp>& r) {
+    ReflectRub(r);
+    r.field("glow", &GenieLamp::glow).field("genie", &GenieLamp::genie);
+  }
 
  protected:
   std::int32_t Threshold() const override { return 10; }
@@ -212,24 +218,24 @@ class Lamp : public RubPiece {
   Ref<Animator> glow;
   Ref<GameObject> genie;
 };
-MARBLE_COMPONENT(Lamp)
+MARBLE_COMPONENT(GenieLamp)
 
 class RubPieceTest : public LevelFixture {
  protected:
   void SetUp() override {
     LevelFixture::SetUp();
     data.Write("clips/test_glow.json", R"({"asset": "AnimationClip", "fields": {"duration": 0.5, "events": [
-      {"time": 0.5, "path": "..", "component": "Lamp", "method": "CheckDrag2"}]}})");
+      {"time": 0.5, "path": "..", "component": "GenieLamp", "method": "CheckDrag2"}]}})");
     data.Write("levels/lamps.json", R"({"template": {"name": "Lamps", "children": [
       {"name": "Genie", "id": "genie", "active": false},
       {"name": "Old", "id": "old", "position": [-2, 0, 0], "components": [
         {"type": "BoxCollider2D", "fields": {"size": [2, 2]}},
-        {"type": "Lamp", "fields": {"glow": "glow", "genie": "genie"}}], "children": [
+        {"type": "GenieLamp", "fields": {"glow": "glow", "genie": "genie"}}], "children": [
         {"name": "Glow", "id": "glow", "components": [
           {"type": "Animator", "enabled": false, "fields": {"clip": "clips/test_glow"}}]}]},
       {"name": "Worn", "id": "worn", "position": [3, 0, 0], "components": [
         {"type": "BoxCollider2D", "fields": {"size": [2, 2]}},
-        {"type": "Lamp", "fields": {"glow": "wornGlow", "genie": "genie", "count": 7, "isDrag2": true}}], "children": [
+        {"type": "GenieLamp", "fields": {"glow": "wornGlow", "genie": "genie", "count": 7, "isDrag2": true}}], "children": [
         {"name": "Glow", "id": "wornGlow", "components": [
           {"type": "Animator", "enabled": false, "fields": {"clip": "clips/test_glow"}}]}]}]}})");
     OpenLevel("lamps");

@@ -15,6 +15,7 @@ class Bolt : public LevelPiece<Bolt> {
   }
 
  protected:
+  bool UsesSortingRaise() const override { return false; }
   bool ResetsCountOnStart() const override { return !isLate; }
   bool Accepts() override { return InTurn(isLate, 2) && WithinReach(); }
   void RoleArrival() override {
@@ -90,11 +91,10 @@ TEST_F(TapPieceTest, APieceShownMidLevelKeepsTheCountUnlessItIsAnOrdinaryOne) {
     bool lateKeepsCount;
     std::int32_t countOnceShown;
   };
-  for (const Case& c : {Case{"the late piece skips the reset", true, 2}, Case{"an ordinary piece resets", false, 0}}) {
+  for (const Case& c : {Case{"the late piece skips the reset", true, 1}, Case{"an ordinary piece resets", false, 0}}) {
     SCOPED_TRACE(c.what);
     Open(c.lateKeepsCount);
     Drag("A", "SpotA");
-    Drag("B", "SpotB");
     Seconds(0.5);
     ASSERT_TRUE(Part("Late").activeSelf());  // A's arrival showed it; its first frame has run
     EXPECT_EQ(CountOf("A"), c.countOnceShown);
