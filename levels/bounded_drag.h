@@ -4,7 +4,7 @@
 // (a trigger contact). Then it stops following, clears `isDrag` and runs `Reached()`. Its
 // release does nothing; it has no count of its own.
 //
-//   class Drag95b : public LevelPiece<Drag95b, BoundedDrag> {
+//   class Drag95b : public CountedPiece<Drag95b, BoundedDrag> {
 //     std::string_view GoalTag() const override { return "lv80"; }
 //     void Reached() override { Step(1, &HintManager::CheckHint_1); LoadAnimName(*anim1, name2); WinNow(); }
 //   };

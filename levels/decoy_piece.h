@@ -3,7 +3,7 @@
 // the glide home), wherever it is let go. It has no target, snap distance, count or hint
 // manager, and wins nothing.
 //
-//   class Drag43 : public LevelPiece<Drag43, DecoyPiece> {
+//   class Drag43 : public CountedPiece<Drag43, DecoyPiece> {
 //    public:
 //     static void Reflect(Reflector<Drag43>& r) { ReflectDecoy(r); }
 //   };

@@ -97,7 +97,7 @@ Routine DragPiece::Glide(Transform& Target, Vec3 TargetPos, float Speed, bool ar
 void DragPiece::Arrive() {
   RoleArrival();
   Goal();
-  if (HidesOnArrival()) gameObject().SetActive(false);
+  gameObject().SetActive(false);
 }
 
 // ---- skeleton helpers --------------------------------------------------------------------------

@@ -1,18 +1,11 @@
 #pragma once
 // The mechanic every level piece is built on, written once: the piece follows the finger, and
 // when it is let go near its target it glides onto it and counts as placed; anywhere else it
-// glides back home. A level class says only how it differs: its own fields and roles, its accept
-// rule, what an arrival does and when the level is won.
+// glides back home. A level class says only how it differs, as a table in the words of
+// levels/vocabulary.h; the virtual moments below are for what a table cannot say.
 //
-//   class Drag7a : public LevelPiece<Drag7a> {   // LevelPiece gives the class its own `count`
-//     bool Accepts() override;                   // the accept rule (default: closer than `dis`)
-//     void RoleArrival() override;               // what this piece's arrival changes
-//     void Goal() override;                      // the win test at arrival
-//   };
-//   MARBLE_COMPONENT(Drag7a)
-//
-// The other kinds of piece (tapped, rubbed, drag triggers, decoys, bounded drags) are in
-// piece_kinds.h. docs/levels.md walks through adding a level of each kind.
+// The other kinds of piece (tapped, rubbed, drag triggers, decoys, bounded drags) share its base,
+// levels/level_script.h. docs/levels.md walks through adding a level of each kind.
 
 #include <cstdint>
 #include <string>
@@ -100,13 +93,10 @@ class DragPiece : public LevelScript {
   virtual void Arrive();
   virtual void RoleArrival() {}
   virtual void Goal() {}
-  virtual bool HidesOnArrival() const { return true; }
 
   // ---- helpers for level classes ---------------------------------------------------------------
   // obj and objFit closer than `dis` (all three axes).
   bool WithinReach() const;
-  // An ordered role takes its turn only when the class's count is `atCount`; other pieces always may.
-  bool InTurn(bool role, std::int32_t atCount) { return !role || ClassCount() == atCount; }
 
  private:
   void Snap(bool glide);

@@ -5,7 +5,7 @@
 // runs `Fired()`. Press and release do nothing; a class may fire at the release instead, or on
 // the contact it declares (`ReactsTo`), under the same `isDrag` and gate.
 //
-//   class Drag80cd : public LevelPiece<Drag80cd, DragTrigger> {
+//   class Drag80cd : public CountedPiece<Drag80cd, DragTrigger> {
 //     void Fired() override { Step(2, &HintManager::CheckHint_4); drag->CheckAnim_TayCam(); gameObject().SetActive(false); }
 //   };
 

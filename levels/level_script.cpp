@@ -11,7 +11,7 @@ void LevelScript::DescribeNeeds(LevelNeeds& needs) const {
 
 void LevelScript::Start() {
   isDrag = true;
-  if (ResetsCountOnStart()) ClassCount() = 0;
+  if (ResetsCount()) ClassCount() = 0;
   StartKind();
   SetUp();
 }

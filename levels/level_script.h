@@ -35,6 +35,10 @@ class LevelScript : public Component {
   // Invokes the game controller's win action, when there is one. Called by name after a delay; a
   // class may put its own in its place (its registration wins over the base's).
   virtual void WaitWin();
+  // Invokes the win action at once, when there is one.
+  void WinNow();
+  // Hint step `step` is done; then the level's check shows the next pointer.
+  void Step(int step, void (HintManager::*check)());
 
   // The three touch moments, for the guards below.
   enum class Moment { Press, Drag, Release };
@@ -54,7 +58,7 @@ class LevelScript : public Component {
   virtual void SetUp() {}
   // Whether this piece zeroes its class's counter on its first frame. A piece that is shown only
   // in the middle of its level has its first frame then, and must not undo what is already placed.
-  virtual bool ResetsCountOnStart() const { return true; }
+  virtual bool ResetsCount() const { return true; }
 
   // ---- the guard ------------------------------------------------------------------------------
   // Whether the game's input block (a panel, the hand tutorial) holds this moment back. Some
@@ -87,10 +91,6 @@ class LevelScript : public Component {
   void OnTriggerEnter2D(Collider2D& other) override;
 
   // ---- helpers for level classes ---------------------------------------------------------------
-  // Hint step `step` is done; then the level's check shows the next pointer.
-  void Step(int step, void (HintManager::*check)());
-  // Invokes the win action at once, when there is one.
-  void WinNow();
   static GameController& Controller();
   enum class Sound { PickUp, SnapIn, SendBack };
   static void PlaySound(Sound sound);
@@ -105,22 +105,19 @@ class LevelScript : public Component {
   void React(Collider2D& other, bool trigger);
 };
 
-// The class-wide counter: every piece of the class shares it, and other classes read it
-// (`Drag20a::count`). `Kind` is the kind of piece the class is built on.
+// The base of a level class built on a kind of piece other than the scripted drag piece
+// (`LevelPiece`, levels/vocabulary.h): gives the class its own class-wide `count`, shared by every
+// piece of that class and readable by other classes (`Drag20a::count`).
+//
+//   class Drag20b : public CountedPiece<Drag20b, TapPiece> { ... };
+//   MARBLE_LEVEL(Drag20b)
 template <class Level, class Kind>
-class ClassCounted : public Kind {
+class CountedPiece : public Kind {
  public:
+  using Self = Level;
   static inline std::int32_t count = 0;
   std::int32_t& ClassCount() override { return count; }
 };
-
-class DragPiece;
-
-// The base of a level class: gives the class its own class-wide `count`, shared by every piece of
-// that class and readable by other classes (`Drag31a::count`). `Kind` is the kind of piece it is,
-// the drag piece unless it says otherwise.
-template <class Level, class Kind = DragPiece>
-using LevelPiece = ClassCounted<Level, Kind>;
 
 // A counter of the piece's own, for a class that counts per piece. It starts from the value the
 // scene data gives ("count") and no first frame resets it.
@@ -131,7 +128,7 @@ class PieceCounted : public Kind {
   std::int32_t& ClassCount() override { return count; }
 
  protected:
-  bool ResetsCountOnStart() const override { return false; }
+  bool ResetsCount() const override { return false; }
 };
 
 }  // namespace marble

@@ -3,7 +3,7 @@
 // starts an animation, wins); dragging it and letting go do nothing. The first tap that passes
 // the guard clears `isDrag`, so the piece acts once unless its class says otherwise.
 //
-//   class Drag20b : public LevelPiece<Drag20b, TapPiece> {
+//   class Drag20b : public CountedPiece<Drag20b, TapPiece> {
 //     bool TouchOpen() const override { return Drag20a::count == 2; }  // a gate
 //     void Tapped() override { Step(3, &HintManager::CheckHint); WinNow(); }
 //   };

@@ -17,7 +17,7 @@ int SoundsOf(const TraceCapture& trace, const std::string& clip) {
 
 // ---- the decoy -----------------------------------------------------------------------------------
 
-class Sock : public LevelPiece<Sock, DecoyPiece> {
+class Sock : public CountedPiece<Sock, DecoyPiece> {
  public:
   static void Reflect(Reflector<Sock>& r) { ReflectDecoy(r); }
 };
@@ -69,7 +69,7 @@ class Hook : public LevelPiece<Hook> {
 };
 MARBLE_COMPONENT(Hook)
 
-class Curtain : public LevelPiece<Curtain, DragTrigger> {
+class Curtain : public CountedPiece<Curtain, DragTrigger> {
  public:
   static void Reflect(Reflector<Curtain>& r) { ReflectTrigger(r); r.field("window", &Curtain::window); }
 
@@ -130,7 +130,7 @@ TEST_F(DragTriggerTest, TheFirstDragFrameFiresOnceWhenTheGateIsOpen) {
 
 // ---- the bounded drag ----------------------------------------------------------------------------
 
-class Kite : public LevelPiece<Kite, BoundedDrag> {
+class Kite : public CountedPiece<Kite, BoundedDrag> {
  public:
   static void Reflect(Reflector<Kite>& r) { ReflectBounded(r); r.field("sun", &Kite::sun); }
 

@@ -16,8 +16,8 @@ class Bolt : public LevelPiece<Bolt> {
 
  protected:
   bool UsesSortingRaise() const override { return false; }
-  bool ResetsCountOnStart() const override { return !isLate; }
-  bool Accepts() override { return InTurn(isLate, 2) && WithinReach(); }
+  bool ResetsCount() const override { return !isLate; }
+  bool Accepts() override { return (!isLate || count == 2) && WithinReach(); }
   void RoleArrival() override {
     if (isA) objLate->SetActive(true);
   }
@@ -28,7 +28,7 @@ class Bolt : public LevelPiece<Bolt> {
 };
 MARBLE_COMPONENT(Bolt)
 
-class Knob : public LevelPiece<Knob, TapPiece> {
+class Knob : public CountedPiece<Knob, TapPiece> {
  public:
   static void Reflect(Reflector<Knob>& r) { ReflectTap(r); r.field("obj", &Knob::obj); }
 
