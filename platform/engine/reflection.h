@@ -8,6 +8,7 @@
 //   }
 //   MARBLE_COMPONENT(SpawnLevel)   // in the .cpp: makes the type known by name to scene data
 
+#include <algorithm>
 #include <concepts>
 #include <cstdint>
 #include <functional>
@@ -343,7 +344,15 @@ class Reflector {
       CheckMethodArg(type, method, arg, a);
       call(self, a);
     };
-    info_.methods_.push_back(MethodInfo{name, arg, std::move(checked)});
+    // A class that declares a method its base already declared puts its own in the base's place,
+    // so the most derived one is what a call by name reaches.
+    MethodInfo method{name, arg, std::move(checked)};
+    auto& methods = info_.methods_;
+    auto same = std::find_if(methods.begin(), methods.end(), [&](const MethodInfo& m) { return m.name == name; });
+    if (same != methods.end())
+      *same = std::move(method);
+    else
+      methods.push_back(std::move(method));
     return *this;
   }
   TypeInfo& info_;

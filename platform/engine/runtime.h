@@ -301,6 +301,7 @@ class Engine {
 
   std::vector<std::pair<ObjectId, ObjectId>> touching_, touchingNext_;  // contact pairs, sorted
   std::vector<ContactCandidate> contactScratch_;
+  std::uint64_t fixedStep_ = 0;  // physics steps taken
 
   std::vector<LogSink*> logSinks_;
   TraceSink* trace_ = nullptr;
