@@ -1,6 +1,7 @@
 #include "platform/vibrator.h"
 
 #include "platform/engine.h"
+#include "platform/engine/json.h"
 
 namespace marble::engine {
 

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "platform/engine/json.h"
 #include "platform/engine/runtime.h"
 
 namespace marble::engine {
@@ -28,7 +29,9 @@ bool Trace::Enabled() {
   return engine && engine->traceSink();
 }
 
-void Trace::Emit(std::string_view event, const nlohmann::json& fields) {
+void Trace::Emit(std::string_view event) { Emit(event, Json::object()); }
+
+void Trace::Emit(std::string_view event, const Json& fields) {
   if (Engine* engine = Engine::TryCurrent(); engine && engine->traceSink()) engine->traceSink()->Emit(event, fields);
 }
 
