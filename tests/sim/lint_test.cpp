@@ -17,6 +17,41 @@ TEST(Lint, TheGameDataIsAccepted) {
   std::ostringstream out, errors;
   EXPECT_EQ(RunLint(CommonOptions{MARBLE_GAME_DATA_DIR, std::nullopt, 1}, out, errors), 0) << errors.str();
   EXPECT_NE(out.str().find("all accepted"), std::string::npos) << out.str();
+  EXPECT_EQ(errors.str().find("warning"), std::string::npos) << errors.str();
+}
+
+// Each panel of the interface controller must stop the taps aimed at what lies beneath it.
+TEST(Lint, WarnsAboutAPanelWithoutAShadeThatStopsTaps) {
+  TempDir data;
+  data.Write("app.json", R"({"identifier": "com.test.lint", "version": "1.0", "productName": "Lint",
+                            "firstScene": "Game"})");
+  auto panel = [](const std::string& name, const std::string& shade) {
+    return R"({"name": ")" + name + R"(", "id": ")" + name + R"(", "active": false, "children": [)" + shade + "]}";
+  };
+  auto shade = [](const std::string& fields) {
+    return R"({"name": "Shade", "components": [{"type": "Image", "fields": {)" + fields + "}}]}";
+  };
+  data.Write("scenes/Game.json", R"({"objects": [
+    {"name": "Ui", "components": [{"type": "UiController", "fields": {"panelWin": "Held", "panelSetting": "Open",
+      "panelRate": "Small", "panelListLevel": "Aside", "panelConnectInternet": "Hidden"}}]},
+    {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [)" +
+             panel("Held", shade(R"("size": [1440, 1920], "raycastTarget": true)")) + "," +
+             panel("Open", shade(R"("size": [2400, 2400])")) + "," +
+             panel("Small", shade(R"("size": [1080, 1920], "raycastTarget": true)")) + "," +
+             panel("Aside", R"({"name": "Off", "position": [600, 0], "children": [)" +
+                                shade(R"("size": [2400, 2400], "raycastTarget": true)") + "]}") + "," +
+             panel("Hidden", R"({"name": "Off", "active": false, "children": [)" +
+                                 shade(R"("size": [2400, 2400], "raycastTarget": true)") + "]}") + "]}]}");
+
+  std::ostringstream out, errors;
+  EXPECT_EQ(RunLint(CommonOptions{data.path(), std::nullopt, 1}, out, errors), 0) << "a warning refuses nothing";
+  EXPECT_NE(out.str().find("all accepted, 4 warnings"), std::string::npos) << out.str();
+  for (const char* panelName : {"Canvas/Open'", "Canvas/Small'", "Canvas/Aside'", "Canvas/Hidden'"})
+    EXPECT_NE(errors.str().find(std::string("warning: ") + data.path().string() + "/scenes/Game.json: the panel '" +
+                                panelName),
+              std::string::npos)
+        << panelName << " in:\n" << errors.str();
+  EXPECT_EQ(errors.str().find("Canvas/Held"), std::string::npos) << errors.str();
 }
 
 TEST(Lint, ReportsEveryRefusedFileAndFails) {
@@ -53,7 +88,10 @@ TEST(Lint, NamesWhatALevelsScriptNeedsAndItsDataLacks) {
       {"name": "Glow", "components": [{"type": "ParticleSystem", "fields": {"effect": "glitter"}}]},
       {"name": "Straw", "id": "straw", "components": [{"type": "Dg", "fields": {
         "obj": "straw", "objFit": "spot", "dis": 1.5, "hintManager": "level", "anim1": "scarecrow",
-        "name1": "idle", "name2": "stand", "name3": "", "isCo": true}}]}]}})");
+        "name1": "idle", "name2": "stand", "name3": "", "isCo": true}}]},
+      {"name": "Log", "id": "log", "position": [0, 0, 3], "components": [{"type": "Dg", "fields": {
+        "obj": "log", "objFit": "spot", "dis": 1.5, "hintManager": "level", "anim1": "scarecrow",
+        "name1": "idle", "name2": "stand", "name3": "idle", "isGo": true}}]}]}})");
   data.Write("assets/level_list.json", R"({"asset": "DataLevel", "fields": {"entitys": ["levels/dg"]}})");
   data.Write("texts/questions.json", R"({"asset": "DataQuest", "fields": {"quests": [
     {"Id": 1, "english": "Build it", "vietnamese": "Dựng nó", "es": "Constrúyelo", "ru": " ", "fr": "Construis-le"}]}})");
@@ -67,7 +105,7 @@ TEST(Lint, NamesWhatALevelsScriptNeedsAndItsDataLacks) {
            "the question of level 1 (levels/dg) has no ru text",
            "object 'Dg/Straw', Dg: 'sprite' is not set",
            "the hint manager on 'Dg' has no pointer for step 2",
-           "skeleton 'skeletons/scarecrow' has no animation 'stand' (name2)",
+           "object 'Dg/Log', Dg: skeleton 'skeletons/scarecrow' has no animation 'stand' (name2)",
            "'name3' names no animation",
            "skeleton 'skeletons/scarecrow' has no attachment 'leaf_TURNON' for slot 'leaf'",
            "more than its snap distance",
