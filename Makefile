@@ -1,20 +1,26 @@
 # The two entry points: `make play` starts the game, `make test` runs the whole suite.
 # Both install the Debian packages they need first, and build only what they run.
 
-.PHONY: play test test-sanitize bench screenshots deps build build-sanitize configure clean
+.PHONY: play test test-sanitize test-tsan bench screenshots deps build build-sanitize configure clean
 
 play: configure
 	cmake --build --preset default --target marble
 	./build/marble play
 
 test: configure
-	cmake --build --preset default --target marble_tests
+	cmake --build --preset default --target marble_test_suite
 	ctest --preset default
 
 test-sanitize: deps
 	cmake --preset sanitize
-	cmake --build --preset sanitize --target marble_tests
+	cmake --build --preset sanitize --target marble_test_suite
 	ctest --preset sanitize
+
+# The tests that use threads, alone, under ThreadSanitizer.
+test-tsan: deps
+	cmake --preset tsan
+	cmake --build --preset tsan
+	ctest --preset tsan
 
 bench: configure
 	cmake --build --preset default --target marble_bench
@@ -40,4 +46,4 @@ build-sanitize: deps
 	cmake --build --preset sanitize
 
 clean:
-	rm -rf build build-sanitize
+	rm -rf build build-sanitize build-tsan
