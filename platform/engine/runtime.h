@@ -153,7 +153,7 @@ class Engine {
   void AddLogSink(LogSink* sink);
   void RemoveLogSink(LogSink* sink);
   void WriteLog(LogLevel level, std::string_view text);
-  void EmitTrace(std::string_view event, const nlohmann::json& fields);
+  void EmitTrace(std::string_view event, const Json& fields);
   // Main thread only.
   void SetTraceSink(TraceSink* sink) { trace_ = sink; }
   TraceSink* traceSink() const { return trace_; }
