@@ -1,5 +1,5 @@
 // Drag20a: two pieces, in either order, each fills its hole in the padlock; with both in, the
-// padlock springs open. The win belongs to the tap on the chest (Drag20b), which reads the count.
+// padlock springs open. The win belongs to the tap on the cage (Drag20b), which reads the count.
 #include "levels/catalogue/drag20.h"
 
 namespace marble {
