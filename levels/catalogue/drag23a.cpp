@@ -1,49 +1,26 @@
-// Drag23a: three pieces, in any order, dress the character; the third arrival plays the finish.
-#include "levels/drag_piece.h"
+// Drag23a: the cooking show is on air and the chef is not ready. His neckerchief, his hat and
+// his frying pan go on in any order; the pan starts him tossing a pancake, and with all three he
+// waves proudly to the camera.
+#include "levels/vocabulary.h"
 
 namespace marble {
 
 class Drag23a : public LevelPiece<Drag23a> {
- public:
-  static void Reflect(Reflector<Drag23a>& r) {
-    ReflectPiece(r);
-    r.field("anim1", &Drag23a::anim1)
-        .field("name1", &Drag23a::name1)
-        .field("name2", &Drag23a::name2)
-        .field("name3", &Drag23a::name3)
-        .field("isCraft", &Drag23a::isCraft)
-        .field("isHat", &Drag23a::isHat)
-        .field("isPan", &Drag23a::isPan);
-  }
-  void DescribeNeeds(LevelNeeds& needs) const override {
-    DragPiece::DescribeNeeds(needs);
-    needs.HintSteps(hintManager, 3);
-    needs.Animation(anim1, "name1", name1);
-    needs.Animation(anim1, "name2", name2);
-    needs.Animation(anim1, "name3", name3);
-    for (const char* slot : {"TurnOn-pan", "TurnOn-khan", "TurnOn-hat"}) needs.Attachment(anim1, slot, slot);
-  }
-
- protected:
-  void SetUp() override {
-    LoadAnim(*anim1, name1);
-    for (const char* slot : {"TurnOn-pan", "TurnOn-khan", "TurnOn-hat"}) anim1->ClearSlot(slot);
-  }
-  void RoleArrival() override {
-    if (isCraft) { anim1->SetAttachment("TurnOn-khan", "TurnOn-khan"); Step(2, &HintManager::CheckHint); }
-    if (isHat) { anim1->SetAttachment("TurnOn-hat", "TurnOn-hat"); Step(1, &HintManager::CheckHint); }
-    if (isPan) { LoadAnimName(*anim1, name2); anim1->SetAttachment("TurnOn-pan", "TurnOn-pan"); Step(3, &HintManager::CheckHint); }
-  }
-  void Goal() override {
-    if (count == 3) { LoadAnimName(*anim1, name3); WinNow(); }
-  }
-
- private:
   Ref<SkeletonAnimation> anim1;
   std::string name1, name2, name3;
   bool isCraft = false, isHat = false, isPan = false;
+
+ public:
+  MARBLE_FIELDS(anim1, name1, name2, name3, isCraft, isHat, isPan)
+  Script script() const {
+    return {.created = {reload(anim1, name1), clear(anim1, "TurnOn-pan", "TurnOn-khan", "TurnOn-hat")},
+            .roles = {{isCraft, anyTime, {attach(anim1, "TurnOn-khan"), hint(2, CheckHint)}},
+                      {isHat, anyTime, {attach(anim1, "TurnOn-hat"), hint(1, CheckHint)}},
+                      {isPan, anyTime, {play(anim1, name2), attach(anim1, "TurnOn-pan"), hint(3, CheckHint)}}},
+            .goal = {3, {play(anim1, name3), winNow}}};
+  }
 };
 
-MARBLE_COMPONENT(Drag23a)
+MARBLE_LEVEL(Drag23a)
 
 }  // namespace marble

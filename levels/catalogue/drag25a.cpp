@@ -1,41 +1,25 @@
-// Drag25a: three pieces in a fixed order; each shows its own object in the scene as it arrives,
-// and the third wins.
-#include "levels/drag_piece.h"
+// Drag25a: a little alien wants to watch cartoons. The note on the wall gives the order: the disc
+// into the player, the memory stick into the television, the remote to the alien. Each shows its
+// step in the room; the remote's switches the cartoon on and wins.
+#include "levels/vocabulary.h"
 
 namespace marble {
 
 class Drag25a : public LevelPiece<Drag25a> {
- public:
-  static void Reflect(Reflector<Drag25a>& r) {
-    ReflectPiece(r);
-    r.field("objActive", &Drag25a::objActive)
-        .field("isUsb", &Drag25a::isUsb)
-        .field("isRemote", &Drag25a::isRemote)
-        .field("isDvd", &Drag25a::isDvd);
-  }
-  void DescribeNeeds(LevelNeeds& needs) const override {
-    DragPiece::DescribeNeeds(needs);
-    needs.HintSteps(hintManager, 3);
-    needs.Reference("objActive", objActive);
-  }
-
- protected:
-  bool Accepts() override { return InTurn(isUsb, 1) && InTurn(isRemote, 2) && WithinReach(); }
-  void RoleArrival() override {
-    if (isDvd) Step(1, &HintManager::CheckHint);
-    if (isUsb) Step(2, &HintManager::CheckHint);
-    if (isRemote) Step(3, &HintManager::CheckHint);
-  }
-  void Goal() override {
-    if (count == 3) WinNow();
-    objActive->SetActive(true);
-  }
-
- private:
   Ref<GameObject> objActive;
   bool isUsb = false, isRemote = false, isDvd = false;
+
+ public:
+  MARBLE_FIELDS(objActive, isUsb, isRemote, isDvd)
+  Script script() const {
+    return {.roles = {{isDvd, anyTime, {hint(1, CheckHint)}},
+                      {isUsb, atCount(1), {hint(2, CheckHint)}},
+                      {isRemote, atCount(2), {hint(3, CheckHint)}}},
+            .goal = {3, {winNow}},
+            .arrival = {roleActions, goalTest, show(objActive), hideSelf}};
+  }
 };
 
-MARBLE_COMPONENT(Drag25a)
+MARBLE_LEVEL(Drag25a)
 
 }  // namespace marble
