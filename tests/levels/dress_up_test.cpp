@@ -65,6 +65,16 @@ const LevelCase kLevels[] = {
       {"Flowers", "FlowerSpot", {{"TurnOn-hoa", "TurnOn-hoa"}}},
       {"Crown", "CrownSpot", {{"TurnOn-dau", "TurnOn-dau"}}}},
      true, {"TurnOn-hoa", "TurnOn-vay", "TurnOn-dau"}, {}, "Ballroom", "twirl", 0},
+    {"drag21a", "Racer",
+     {{"RedLamp", "LampSocket", {}},
+      {"Plank", "Gap", {}},
+      {"Hoverboard", "RacerSpot", {{"TurnOn-xe1", "TurnOn-xe1"}, {"TurnOn-xe2", "TurnOn-xe2"}, {"shadow", ""}}}},
+     true, {"TurnOn-xe1", "TurnOn-xe2"}, {{"dress_1", "dress_1"}}, nullptr, "cheer", 0},
+    {"drag23a", "Chef",
+     {{"Hat", "ChefSpot", {{"TurnOn-hat", "TurnOn-hat"}}},
+      {"Scarf", "ChefSpot", {{"TurnOn-khan", "TurnOn-khan"}}},
+      {"Pan", "ChefSpot", {{"TurnOn-pan", "TurnOn-pan"}}}},
+     true, {"TurnOn-pan", "TurnOn-khan", "TurnOn-hat"}, {}, nullptr, "proud", 0},
 };
 
 class DressUpLevels : public LevelFixture {
