@@ -97,6 +97,15 @@ const LevelCase kLevels[] = {
       {"Crown", "CrownSpot", {{"TurnOn-crown", "TurnOn-crown"}}},
       {"Gown", "GownSpot", {{"clothes", "clothes"}}}},
      true, {{"TurnOn-crown", ""}, {"TurnOn-hair2", ""}, {"TurnOn-hair1", ""}}, {{"head", "face_happy"}, {"zzz", ""}}, nullptr, "parade", 3},
+    {"drag48a", "Musician",
+     {{"Guitar", "MusicianSpot", {{"TurnOn-guitar", "TurnOn-guitar"}}},
+      {"Hat", "MusicianSpot", {{"TurnOn-hat", "hat"}}},
+      {"Cat", "MusicianSpot", {{"TurnOn-Cat", "TurnOn-Cat"}, {"TurnOn-Cat_duoi", "TurnOn-Cat_duoi"}}}},
+     true, {{"TurnOn-hat", ""}, {"TurnOn-guitar", ""}, {"TurnOn-Cat", ""}, {"TurnOn-Cat_duoi", ""}, {"TurnOn-money", ""}},
+     {{"TurnOn-money", "TurnOn-money"}}, nullptr, "cheer", 0},
+    {"drag51a", "Patch",
+     {{"Board", "PatchSpot", {{"TurnOn-board", "TurnOn-board"}}}, {"Manure", "PatchSpot", {}, "grow"}},
+     true, {{"TurnOn-board", ""}}, {}, nullptr, "giant", 0.8},
 };
 
 class DressUpLevels : public LevelFixture {
