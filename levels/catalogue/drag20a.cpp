@@ -1,7 +1,7 @@
 // Drag20a and Drag20b, one level: a bird is locked in a cage. Two keys, in either order, each
 // fills its keyhole in the padlock; with both in, the padlock springs open. Then a tap on the cage
 // (Drag20b) opens it, lets the bird out and wins.
-#include "core/game_controller.h"
+#include "levels/tap_piece.h"
 #include "levels/vocabulary.h"
 
 namespace marble {
@@ -22,32 +22,34 @@ class Drag20a : public LevelPiece<Drag20a> {
 
 MARBLE_LEVEL(Drag20a)
 
-// The tap that finishes the level, once both keys are in. It acts once: later taps neither clear
-// the last hint step again nor win again.
-class Drag20b : public Component {
+// The tap that finishes the level, once both keys are in. A tap piece acts once: later taps
+// neither clear the last hint step again nor win again.
+class Drag20b : public CountedPiece<Drag20b, TapPiece> {
   Ref<Animator> anim;
   Ref<GameObject> obj;
-  Ref<HintManager> hintManager;
-  bool done = false;
 
  public:
   static void Reflect(Reflector<Drag20b>& r) {
-    r.field("anim", &Drag20b::anim).field("obj", &Drag20b::obj).field("hintManager", &Drag20b::hintManager);
+    ReflectTap(r);
+    r.field("anim", &Drag20b::anim).field("obj", &Drag20b::obj);
+  }
+  void DescribeNeeds(LevelNeeds& needs) const override {
+    TapPiece::DescribeNeeds(needs);
+    needs.HintSteps(hintManager, 3);
+    needs.Reference("anim", anim);
+    needs.Reference("obj", obj);
   }
 
  protected:
-  void OnMouseDown() override {
-    GameController& game = *GameController::Instance;
-    if (done || game.isOnSetting || Drag20a::count != 2) return;
-    done = true;
-    hintManager->isHint3 = false;
-    hintManager->CheckHint();
+  bool TouchOpen() const override { return Drag20a::count == 2; }
+  void Tapped() override {
+    Step(3, &HintManager::CheckHint);
     anim->set_enabled(true);
     obj->SetActive(true);
-    if (game.m_WinAction) game.m_WinAction();
+    WinNow();
   }
 };
 
-MARBLE_COMPONENT(Drag20b)
+MARBLE_LEVEL(Drag20b)
 
 }  // namespace marble
