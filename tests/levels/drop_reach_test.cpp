@@ -25,6 +25,19 @@ const EdgeDrop kDrops[] = {
     {"drag31", "Star", "StarHole", {0.7f, 0.2f, 0}, "a point of the star hole"},
     {"drag32a", "Patty", "BurgerSpot", {1.7f, -0.9f, 0}, "the rim of the plate"},
     {"drag33a", "Jug", "TankSpot", {3.4f, 1.7f, 0}, "the tank's top corner"},
+    {"drag34a", "Tub", "PuppySpot", {0.4f, 2.0f, 0}, "the puppy's ear"},
+    {"drag34a", "Tub", "PuppySpot", {-1.1f, -1.9f, 0}, "the puppy's paw"},
+    {"drag35a", "Hose", "HedgeSpot", {-1.9f, -1.0f, 0}, "the hedge's lower left"},
+    {"drag35a", "Hose", "HedgeSpot", {0.4f, 1.7f, 0}, "the hedge's top"},
+    {"drag36a", "Hat", "HeadSpot", {0.5f, 1.1f, 0}, "the top of the builder's head"},
+    {"drag36a", "Vest", "BodySpot", {0.3f, -1.9f, 0}, "the builder's knees"},
+    {"drag36a", "Vest", "BodySpot", {1.1f, 1.2f, 0}, "the builder's shoulder"},
+    {"drag37a", "Bow", "CupidSpot", {-1.5f, 0.3f, 0}, "Cupid's wing"},
+    {"drag38a", "Rollers", "HairSpot", {-1.0f, 1.1f, 0}, "the top of her hair"},
+    {"drag38a", "Rollers", "HairSpot", {1.0f, -1.0f, 0}, "the ends of her hair"},
+    {"drag39a", "Key", "CabinetSpot", {1.3f, -0.9f, 0}, "the cabinet's corner"},
+    {"drag39a", "Gate", "StairsSpot", {-1.3f, -1.3f, 0}, "the bottom step"},
+    {"drag39a", "Gate", "StairsSpot", {1.5f, 1.4f, 0}, "the top of the stairs"},
 };
 
 class DropReach : public LevelFixture {};

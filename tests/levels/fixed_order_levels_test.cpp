@@ -24,6 +24,10 @@ const OrderedLevel kLevels[] = {
     {"drag29a", {{"Spray", "CarSpot", nullptr}, {"Towel", "CarSpot", nullptr}, {"Sponge", "CarSpot", nullptr}}, 3},
     {"drag32a", {{"Patty", "BurgerSpot", "PattyOn"}, {"Lettuce", "BurgerSpot", "LettuceOn"}, {"BunTop", "BurgerSpot", "BunTopOn"}}, 0},
     {"drag33a", {{"Jug", "TankSpot", "Bubbles"}, {"Fish", "TankSpot", "FishIn"}, {"Plant", "TankSpot", "PlantIn"}}, 0},
+    {"drag34a", {{"Tub", "PuppySpot", nullptr}, {"Soap", "PuppySpot", nullptr}, {"Duck", "PuppySpot", nullptr}}, 0},
+    {"drag35a", {{"Hose", "HedgeSpot", nullptr}, {"Trimmer", "HedgeSpot", nullptr}}, 0},
+    {"drag37a", {{"Bow", "CupidSpot", nullptr}, {"Arrow", "CupidSpot", nullptr}}, 2},
+    {"drag38a", {{"Rollers", "HairSpot", nullptr}, {"Hood", "HairSpot", nullptr}}, 0.8},
 };
 
 class FixedOrderLevels : public LevelFixture {
@@ -104,6 +108,42 @@ TEST_F(FixedOrderLevels, TheBoysDelightShowsWithTheTopBun) {
   Place(turns[2]);
   EXPECT_TRUE(Part("Yum").activeSelf());
   EXPECT_TRUE(PartComponent<engine::Animator>("Yum").isPlaying());
+}
+
+// The puppy's bath: each item's arrival starts its look, the soap's foam once and then held.
+TEST_F(FixedOrderLevels, ThePuppysBathGoesTubFoamThenDuck) {
+  OpenLevel("drag34a");
+  const auto& turns = kLevels[4].turns;
+  Place(turns[0]);
+  EXPECT_EQ(AnimationsPlayed("Puppy").back(), "idleVoi");
+  Place(turns[1]);
+  EXPECT_EQ(AnimationsPlayed("Puppy").back(), "xaPhong");
+  Seconds(1);
+  EXPECT_EQ(AnimationsPlayed("Puppy").back(), "xaPhongLoop");
+  EXPECT_EQ(Showing("Puppy", "mud"), "");
+  Place(turns[2]);
+  EXPECT_EQ(AnimationsPlayed("Puppy").back(), "win");
+  EXPECT_EQ(Showing("Puppy", "duck"), "duck");
+}
+
+// The salon: the curls come 0.8 s after the hood, when the rollers and the hood are gone.
+TEST_F(FixedOrderLevels, TheCurlsShowWithTheWinAfterTheHood) {
+  OpenLevel("drag38a");
+  const auto& turns = kLevels[7].turns;
+  EXPECT_EQ(Showing("Girl", "hair_3"), "");
+  Place(turns[0]);
+  EXPECT_EQ(Showing("Girl", "TurnOn-toc"), "TurnOn-toc");
+  Place(turns[1]);
+  EXPECT_EQ(Showing("Girl", "TurnOn-mayuontoc"), "TurnOn-mayuontoc");
+  EXPECT_EQ(Showing("Girl", "TurnOn-mayuongtoc2"), "TurnOn-mayuongtoc2");
+  EXPECT_EQ(Showing("Girl", "hair_3"), "");
+  Seconds(0.8);
+  EXPECT_TRUE(won());
+  EXPECT_EQ(Showing("Girl", "hair_3"), "hair_3");
+  Seconds(0.5);
+  EXPECT_EQ(Showing("Girl", "TurnOn-toc"), "");
+  EXPECT_EQ(Showing("Girl", "TurnOn-mayuontoc"), "");
+  EXPECT_EQ(AnimationsPlayed("Girl").back(), "curly");
 }
 
 }  // namespace
