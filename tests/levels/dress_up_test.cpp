@@ -110,6 +110,15 @@ const LevelCase kLevels[] = {
     {"drag39a", "Room",
      {{"Key", "CabinetSpot", {}}, {"Gate", "StairsSpot", {{"TurnOn-thanhchan", "TurnOn-thanhchan"}}}},
      true, {{"TurnOn-thanhchan", ""}, {"padlock", ""}}, {{"padlock", "padlock"}, {"door", "door_shut"}, {"teddy", "teddy"}}, nullptr, "happy", 2.5},
+    {"drag48a", "Musician",
+     {{"Guitar", "MusicianSpot", {{"TurnOn-guitar", "TurnOn-guitar"}}},
+      {"Hat", "MusicianSpot", {{"TurnOn-hat", "hat"}}},
+      {"Cat", "MusicianSpot", {{"TurnOn-Cat", "TurnOn-Cat"}, {"TurnOn-Cat_duoi", "TurnOn-Cat_duoi"}}}},
+     true, {{"TurnOn-hat", ""}, {"TurnOn-guitar", ""}, {"TurnOn-Cat", ""}, {"TurnOn-Cat_duoi", ""}, {"TurnOn-money", ""}},
+     {{"TurnOn-money", "TurnOn-money"}}, nullptr, "cheer", 0},
+    {"drag51a", "Patch",
+     {{"Board", "PatchSpot", {{"TurnOn-board", "TurnOn-board"}}}, {"Manure", "PatchSpot", {}, "grow"}},
+     true, {{"TurnOn-board", ""}}, {}, nullptr, "giant", 0.8},
 };
 
 class DressUpLevels : public LevelFixture {

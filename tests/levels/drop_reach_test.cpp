@@ -38,6 +38,15 @@ const EdgeDrop kDrops[] = {
     {"drag39a", "Key", "CabinetSpot", {1.3f, -0.9f, 0}, "the cabinet's corner"},
     {"drag39a", "Gate", "StairsSpot", {-1.3f, -1.3f, 0}, "the bottom step"},
     {"drag39a", "Gate", "StairsSpot", {1.5f, 1.4f, 0}, "the top of the stairs"},
+    {"drag48a", "Hat", "MusicianSpot", {0, 2.7f, 0}, "the musician's beanie"},
+    {"drag48a", "Cat", "MusicianSpot", {0.3f, -2.7f, 0}, "the musician's shoes"},
+    {"drag49a", "Candle1", "CakeSpot", {1.8f, -0.5f, 0}, "the right side of the cake"},
+    {"drag50a", "Puppy", "BasketSpot", {-1.5f, -0.5f, 0}, "the rim of the basket"},
+    {"drag50a", "Zzz", "ManSpot", {2.4f, -0.2f, 0}, "the foot of the man's quilt"},
+    {"drag51a", "Manure", "PatchSpot", {-1.9f, -0.4f, 0}, "the end of the soil mound"},
+    {"drag52a", "Frog", "FrogSpot", {0.8f, -0.6f, 0}, "the frog's place beside the princess"},
+    {"drag53a", "Lamb", "GirlSpot", {0.2f, 2.3f, 0}, "the bow in the girl's hair"},
+    {"drag53a", "Batter", "OvenSpot", {1.3f, -1.2f, 0}, "the oven's lower corner"},
 };
 
 class DropReach : public LevelFixture {};

@@ -1,6 +1,9 @@
 // The levels whose pieces take their turns in a fixed order: at every point of the level, each
 // piece whose turn has not come glides home from its target and can be used later; the piece whose
 // turn it is fits and shows what it did. The last one wins (the car wash 3 s after it).
+#include <algorithm>
+#include <stdexcept>
+
 #include "platform/animator.h"
 #include "tests/support/level_fixture.h"
 
@@ -28,10 +31,16 @@ const OrderedLevel kLevels[] = {
     {"drag35a", {{"Hose", "HedgeSpot", nullptr}, {"Trimmer", "HedgeSpot", nullptr}}, 0},
     {"drag37a", {{"Bow", "CupidSpot", nullptr}, {"Arrow", "CupidSpot", nullptr}}, 2},
     {"drag38a", {{"Rollers", "HairSpot", nullptr}, {"Hood", "HairSpot", nullptr}}, 0.8},
+    {"drag52a", {{"Frog", "FrogSpot", nullptr}, {"Crown", "FrogSpot", nullptr}, {"Kiss", "FrogSpot", nullptr}}, 2},
 };
 
 class FixedOrderLevels : public LevelFixture {
  protected:
+  static const std::vector<Turn>& TurnsOf(std::string_view level) {
+    const auto found = std::find_if(std::begin(kLevels), std::end(kLevels), [&](const OrderedLevel& l) { return level == l.level; });
+    if (found == std::end(kLevels)) throw std::logic_error("no row for " + std::string(level));
+    return found->turns;
+  }
   void Place(const Turn& turn) {
     Drag(turn.piece, turn.target);
     Seconds(0.5);
@@ -113,7 +122,7 @@ TEST_F(FixedOrderLevels, TheBoysDelightShowsWithTheTopBun) {
 // The puppy's bath: each item's arrival starts its look, the soap's foam once and then held.
 TEST_F(FixedOrderLevels, ThePuppysBathGoesTubFoamThenDuck) {
   OpenLevel("drag34a");
-  const auto& turns = kLevels[4].turns;
+  const auto& turns = TurnsOf("drag34a");
   Place(turns[0]);
   EXPECT_EQ(AnimationsPlayed("Puppy").back(), "idleVoi");
   Place(turns[1]);
@@ -129,7 +138,7 @@ TEST_F(FixedOrderLevels, ThePuppysBathGoesTubFoamThenDuck) {
 // The salon: the curls come 0.8 s after the hood, when the rollers and the hood are gone.
 TEST_F(FixedOrderLevels, TheCurlsShowWithTheWinAfterTheHood) {
   OpenLevel("drag38a");
-  const auto& turns = kLevels[7].turns;
+  const auto& turns = TurnsOf("drag38a");
   EXPECT_EQ(Showing("Girl", "hair_3"), "");
   Place(turns[0]);
   EXPECT_EQ(Showing("Girl", "TurnOn-toc"), "TurnOn-toc");
