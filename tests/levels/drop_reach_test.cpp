@@ -47,6 +47,18 @@ const EdgeDrop kDrops[] = {
     {"drag52a", "Frog", "FrogSpot", {0.8f, -0.6f, 0}, "the frog's place beside the princess"},
     {"drag53a", "Lamb", "GirlSpot", {0.2f, 2.3f, 0}, "the bow in the girl's hair"},
     {"drag53a", "Batter", "OvenSpot", {1.3f, -1.2f, 0}, "the oven's lower corner"},
+    {"drag54a", "Burger", "BoySpot", {0, 2.0f, 0}, "the boy's head"},
+    {"drag54a", "HotDog", "BoySpot", {1.5f, -0.4f, 0}, "the boy's hand"},
+    {"drag55a", "Mask", "GirlSpot", {-1.5f, 0.35f, 0}, "the girl's face"},
+    {"drag55a", "Mask", "GirlSpot", {2.4f, 0, 0}, "the foot of her blanket"},
+    {"drag56a", "Beer", "DadSpot", {0, 2.1f, 0}, "the top of Dad's head"},
+    {"drag56a", "Beer", "DadSpot", {0.3f, -2.3f, 0}, "Dad's shoes"},
+    {"drag56a", "IceCream", "KidSpot", {0, 1.9f, 0}, "the kid's cap"},
+    {"drag56a", "Smoothie", "MomSpot", {0, 2.1f, 0}, "Mum's sun hat"},
+    {"drag57", "Paint", "PainterSpot", {0.1f, 2.7f, 0}, "the painter's paper hat"},
+    {"drag57", "Tape", "PainterSpot", {0.3f, -2.5f, 0}, "the painter's boots"},
+    {"drag58a", "Skateboard", "BoySpot", {0, 2.7f, 0}, "the boy's cap"},
+    {"drag58a", "Skateboard", "BoySpot", {0.3f, -2.4f, 0}, "the boy's shoes"},
 };
 
 class DropReach : public LevelFixture {};

@@ -32,6 +32,8 @@ const OrderedLevel kLevels[] = {
     {"drag37a", {{"Bow", "CupidSpot", nullptr}, {"Arrow", "CupidSpot", nullptr}}, 2},
     {"drag38a", {{"Rollers", "HairSpot", nullptr}, {"Hood", "HairSpot", nullptr}}, 0.8},
     {"drag52a", {{"Frog", "FrogSpot", nullptr}, {"Crown", "FrogSpot", nullptr}, {"Kiss", "FrogSpot", nullptr}}, 2},
+    {"drag55a", {{"Mask", "GirlSpot", "Dream"}, {"Fence", "DreamSpot", nullptr}, {"Sheep", "DreamSpot", nullptr}}, 0},
+    {"drag58a", {{"Skateboard", "BoySpot", nullptr}, {"Rocket", "BoySpot", nullptr}}, 2},
 };
 
 class FixedOrderLevels : public LevelFixture {

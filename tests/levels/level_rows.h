@@ -58,6 +58,11 @@ inline const std::vector<LevelRow>& LevelRows() {
        {{"Laundry", "GirlSpot", 0, kNever}, {"Batter", "OvenSpot", 2}, {"Lamb", "GirlSpot", 1},
         {"Baked/PicnicBasket", "GirlSpot", 3}},
        0},
+      {"drag54a", {{"Pizza", "BoySpot", 2}, {"Burger", "BoySpot", 3}, {"HotDog", "BoySpot", 1}}, 2},
+      {"drag55a", {{"Mask", "GirlSpot", 1}, {"Fence", "DreamSpot", 2, 1}, {"Sheep", "DreamSpot", 3, 2}}, 0},
+      {"drag56a", {{"Smoothie", "MomSpot", 2}, {"Beer", "DadSpot", 3}, {"IceCream", "KidSpot", 1}}, 0},
+      {"drag57", {{"Tape", "PainterSpot", 3}, {"Mask", "PainterSpot", 1}, {"Paint", "PainterSpot", 2}}, 0},
+      {"drag58a", {{"Skateboard", "BoySpot", 1}, {"Rocket", "BoySpot", 2, 1}}, 2},
   };
   return rows;
 }
