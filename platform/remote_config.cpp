@@ -151,6 +151,7 @@ void RemoteConfig::FetchAsync(double cacheExpirationSeconds, std::function<void(
     } else {
       answer = server.Fetch({address, requestedAt, *queue, *web_, stopping_});
       std::lock_guard lock(mutex_);
+      now = now_();  // the fetch time and the throttling count from the server's answer
       if (answer.end != TaskEnd::Cancelled) {
         info_.lastFetchStatus = answer.status;
         info_.lastFetchFailureReason =
@@ -168,7 +169,7 @@ void RemoteConfig::FetchAsync(double cacheExpirationSeconds, std::function<void(
     TraceRemote({{"action", "fetched"},
                  {"end", answer.end == TaskEnd::Completed ? "completed" : answer.end == TaskEnd::Faulted ? "faulted" : "cancelled"},
                  {"status", StatusName(answer.status)},
-                 {"reason", ReasonName(answer.reason)},
+                 {"reason", answer.status == FetchStatus::Failure ? ReasonName(answer.reason) : ""},
                  {"keys", answer.values.size()}});
     if (!answer.problem.empty())
       Debug::LogError("remote configuration from '" + address + "': " + answer.problem);

@@ -25,17 +25,19 @@ void MyFireBaseRemoteConfig::Reflect(Reflector<MyFireBaseRemoteConfig>& r) {
 }
 
 void MyFireBaseRemoteConfig::Awake() {
-  engine::RemoteConfig& config = engine::RemoteConfig::Current();
+  // The continuation runs on the analytics worker, which may outlive the engine's own handle on
+  // the remote configuration while the engine goes: it holds the configuration itself.
+  std::shared_ptr<engine::RemoteConfig> config = Engine::Current().SharedService<engine::RemoteConfig>();
   engine::Analytics::Current().CheckAndFixDependenciesAsync(
-      engine::ContinueOn::Worker, [&config, isRun = isRun_](engine::DependencyStatus status) {
+      engine::ContinueOn::Worker, [config, isRun = isRun_](engine::DependencyStatus status) {
         if (status != engine::DependencyStatus::Available) {
           Debug::LogError("Could not resolve all analytics dependencies: " +
                           std::string(engine::DependencyStatusName(status)));
           return;
         }
-        RegisterTestDefaults(config);
+        RegisterTestDefaults(*config);
         Debug::Log("Remote config ready!");
-        FetchAndDecide(config, isRun);
+        FetchAndDecide(*config, isRun);
       });
 }
 

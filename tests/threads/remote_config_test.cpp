@@ -79,8 +79,11 @@ TEST_F(RemoteConfigTest, ASuccessfulFetchIsLoggedFromTheWorkerAndActivatedForThe
   EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + 4),
             (std::vector<std::string>{"Available", "Remote config ready!", "Fetching data...", "Fetch completed successfully!"}));
   EXPECT_TRUE(texts[4].starts_with("Remote data loaded and ready (last fetch time 20")) << texts[4];
-  for (const auto& line : log.lines)
-    if (line.text.starts_with("Fetch")) EXPECT_EQ(line.thread, line.text == "Fetching data..." ? "main" : "remote-config");
+  for (const auto& line : log.lines) {
+    if (line.text.starts_with("Fetch")) {
+      EXPECT_EQ(line.thread, line.text == "Fetching data..." ? "main" : "remote-config") << line.text;
+    }
+  }
   EXPECT_EQ(Value("maxCountToShowAds"), "300");
   EXPECT_EQ(Value("config_test_string"), "default local string");
   EXPECT_EQ(Value("config_test_bool"), "false");
@@ -109,11 +112,12 @@ TEST_F(RemoteConfigTest, AFailedFetchKeepsThePreviousValuesAndIsNeverCalledASucc
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "Fetch encountered an error."), 1) << c.path;
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.starts_with(c.line); }))
         << c.path;
-    if (!c.error.empty())
+    if (!c.error.empty()) {
       EXPECT_TRUE(std::any_of(log.lines.begin(), log.lines.end(), [&](const ThreadLog::Line& l) {
         return l.level == engine::LogLevel::Error && l.text.find(c.error) != std::string::npos &&
                l.text.find(server.Url(c.path)) != std::string::npos;
       })) << c.path;
+    }
     EXPECT_EQ(Value("maxCountToShowAds"), "55") << c.path;
   }
   const engine::ConfigInfo info = game->Service<engine::RemoteConfig>().Info();
