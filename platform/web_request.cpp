@@ -1,5 +1,6 @@
 #include "platform/web_request.h"
 
+#include "platform/engine/json.h"
 #include "platform/engine/runtime.h"
 
 namespace marble::engine {

@@ -170,7 +170,7 @@ TEST(Lint, NamesWhatAPiecesContactsSpritesAndClipsNeed) {
   data.Write("walkthroughs/hill.txt", "rub Sled 3\n");
 
   std::ostringstream out, errors;
-  EXPECT_EQ(RunLint(CommonOptions{data.path(), std::nullopt, 1}, out, errors), 1);
+  EXPECT_EQ(RunLint(CommonOptions{data.path(), std::nullopt, 1, std::nullopt}, out, errors), 1);
   const std::string report = errors.str();
   for (const char* expected : {
            "object 'Hill/Sled', Sled: the rectangle [2.000000, -2.000000]",
