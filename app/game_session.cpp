@@ -5,7 +5,9 @@ namespace marble::app {
 GameSession::GameSession(const CommonOptions& options, std::unique_ptr<engine::NetworkProbe> network, int width,
                          int height) {
   engine::AppInfo app = engine::AppInfo::Load(options.gameData / "app.json");
-  preferences_ = engine::PlayerPreferences::Open(engine::PlayerDataFolder(app.identifier, options.dataDir));
+  preferences_ = engine::PlayerPreferences::Open(
+      engine::PlayerDataFolder(app.identifier, options.dataDir),
+      options.scratchDataDir ? engine::StoreDurability::Throwaway : engine::StoreDurability::Durable);
   engine::EngineConfig config;
   config.gameData = options.gameData;
   config.screenWidth = width;
