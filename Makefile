@@ -1,15 +1,19 @@
 # The two entry points: `make play` starts the game, `make test` runs the whole suite.
-# Both install the Debian packages they need first.
+# Both install the Debian packages they need first, and build only what they run.
 
-.PHONY: play test test-sanitize test-tsan bench screenshots deps build build-sanitize clean
+.PHONY: play test test-sanitize test-tsan bench screenshots deps build build-sanitize configure clean
 
-play: build
+play: configure
+	cmake --build --preset default --target marble
 	./build/marble play
 
-test: build
+test: configure
+	cmake --build --preset default --target marble_test_suite
 	ctest --preset default
 
-test-sanitize: build-sanitize
+test-sanitize: deps
+	cmake --preset sanitize
+	cmake --build --preset sanitize --target marble_test_suite
 	ctest --preset sanitize
 
 # The tests that use threads, alone, under ThreadSanitizer.
@@ -18,18 +22,23 @@ test-tsan: deps
 	cmake --build --preset tsan
 	ctest --preset tsan
 
-bench: build
+bench: configure
+	cmake --build --preset default --target marble_bench
 	./build/bench/marble_bench
 
 # The pictures in docs/screenshots, drawn off-screen by the screenshot tests.
-screenshots: build
+screenshots: configure
+	cmake --build --preset default --target marble_tests
 	MARBLE_SCREENSHOT_DIR=$(CURDIR)/docs/screenshots ./build/tests/marble_tests --gtest_filter='ScreenshotTest.*'
 
 deps:
 	bash scripts/install-deps.sh
 
-build: deps
+configure: deps
 	cmake --preset default
+
+# Everything of the default build: the game, the tests and the benchmarks.
+build: configure
 	cmake --build --preset default
 
 build-sanitize: deps

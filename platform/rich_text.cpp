@@ -1,5 +1,7 @@
 #include "platform/rich_text.h"
 
+#include "platform/engine/json.h"
+
 namespace marble::engine {
 
 void FontAsset::Reflect(Reflector<FontAsset>& r) {

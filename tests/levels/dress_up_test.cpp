@@ -78,6 +78,16 @@ const LevelCase kLevels[] = {
     {"drag15a", "Grandma",
      {{"Glasses", "GlassesSpot", {{"TurnOn-Grass", "TurnOn-Grass"}}}, {"Ribbon", "RibbonSpot", {{"TurnOn-hair", "hair_new"}}}},
      true, {{"TurnOn-Grass", ""}, {"TurnOn-hair", ""}}, {}, nullptr, "cheese", 0},
+    {"drag21a", "Racer",
+     {{"RedLamp", "LampSocket", {}},
+      {"Plank", "Gap", {}},
+      {"Hoverboard", "RacerSpot", {{"TurnOn-xe1", "TurnOn-xe1"}, {"TurnOn-xe2", "TurnOn-xe2"}, {"shadow", ""}}}},
+     true, {{"TurnOn-xe1", ""}, {"TurnOn-xe2", ""}, {"dress_1", "dress_1"}}, {}, nullptr, "cheer", 0},
+    {"drag23a", "Chef",
+     {{"Hat", "ChefSpot", {{"TurnOn-hat", "TurnOn-hat"}}},
+      {"Scarf", "ChefSpot", {{"TurnOn-khan", "TurnOn-khan"}}},
+      {"Pan", "ChefSpot", {{"TurnOn-pan", "TurnOn-pan"}}}},
+     true, {{"TurnOn-pan", ""}, {"TurnOn-khan", ""}, {"TurnOn-hat", ""}}, {}, nullptr, "proud", 0},
     // The car wash: each tool's look comes from its animation, so only the end is checked.
     {"drag29a", "Car",
      {{"Spray", "CarSpot", {}}, {"Towel", "CarSpot", {}}, {"Sponge", "CarSpot", {}}},
@@ -87,6 +97,15 @@ const LevelCase kLevels[] = {
       {"Crown", "CrownSpot", {{"TurnOn-crown", "TurnOn-crown"}}},
       {"Gown", "GownSpot", {{"clothes", "clothes"}}}},
      true, {{"TurnOn-crown", ""}, {"TurnOn-hair2", ""}, {"TurnOn-hair1", ""}}, {{"head", "face_happy"}, {"zzz", ""}}, nullptr, "parade", 3},
+    {"drag48a", "Musician",
+     {{"Guitar", "MusicianSpot", {{"TurnOn-guitar", "TurnOn-guitar"}}},
+      {"Hat", "MusicianSpot", {{"TurnOn-hat", "hat"}}},
+      {"Cat", "MusicianSpot", {{"TurnOn-Cat", "TurnOn-Cat"}, {"TurnOn-Cat_duoi", "TurnOn-Cat_duoi"}}}},
+     true, {{"TurnOn-hat", ""}, {"TurnOn-guitar", ""}, {"TurnOn-Cat", ""}, {"TurnOn-Cat_duoi", ""}, {"TurnOn-money", ""}},
+     {{"TurnOn-money", "TurnOn-money"}}, nullptr, "cheer", 0},
+    {"drag51a", "Patch",
+     {{"Board", "PatchSpot", {{"TurnOn-board", "TurnOn-board"}}}, {"Manure", "PatchSpot", {}, "grow"}},
+     true, {{"TurnOn-board", ""}}, {}, nullptr, "giant", 0.8},
 };
 
 class DressUpLevels : public LevelFixture {

@@ -24,6 +24,7 @@ const OrderedLevel kLevels[] = {
     {"drag29a", {{"Spray", "CarSpot", nullptr}, {"Towel", "CarSpot", nullptr}, {"Sponge", "CarSpot", nullptr}}, 3},
     {"drag32a", {{"Patty", "BurgerSpot", "PattyOn"}, {"Lettuce", "BurgerSpot", "LettuceOn"}, {"BunTop", "BurgerSpot", "BunTopOn"}}, 0},
     {"drag33a", {{"Jug", "TankSpot", "Bubbles"}, {"Fish", "TankSpot", "FishIn"}, {"Plant", "TankSpot", "PlantIn"}}, 0},
+    {"drag52a", {{"Frog", "FrogSpot", nullptr}, {"Crown", "FrogSpot", nullptr}, {"Kiss", "FrogSpot", nullptr}}, 2},
 };
 
 class FixedOrderLevels : public LevelFixture {
