@@ -42,6 +42,9 @@ struct CommonOptions {
   std::uint32_t seed = 1;                        // --seed
   // The player's folder was made for this run and goes with it: its store need not wait for the disk.
   bool scratchDataDir = false;
+  // --remote-config URL, else $MARBLE_REMOTE_CONFIG_URL: where remote values are fetched from,
+  // instead of the scene data's address.
+  std::optional<std::string> remoteConfigUrl;
 };
 CommonOptions ReadCommonOptions(OptionReader& reader);
 
