@@ -135,5 +135,18 @@ TEST(SimServices, AnOfflineFreshInstallPlaysOnItsDefaults) {
   EXPECT_FALSE(std::ifstream(player / "remote_config.json"));
 }
 
+TEST(SimServices, EventsAreKeptInThePlayersDataFolder) {
+  TempDir player;
+  ASSERT_EQ(Sim(player, "frames 2\n").code, 0);
+  std::ifstream in(player / "analytics.jsonl");
+  ASSERT_TRUE(in);
+  std::string line;
+  ASSERT_TRUE(std::getline(in, line));
+  const Json first = Json::parse(line);
+  EXPECT_EQ(first["name"], "level_start_version_100_001");
+  EXPECT_EQ(first["parameters"], Json::object());
+  EXPECT_TRUE(first["time"].is_number());
+}
+
 }  // namespace
 }  // namespace marble::testing
