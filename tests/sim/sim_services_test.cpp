@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "tests/support/sim_run.h"
+#include "tests/threads/test_http_server.h"
 
 namespace marble::testing {
 namespace {
@@ -146,6 +148,38 @@ TEST(SimServices, EventsAreKeptInThePlayersDataFolder) {
   EXPECT_EQ(first["name"], "level_start_version_100_001");
   EXPECT_EQ(first["parameters"], Json::object());
   EXPECT_TRUE(first["time"].is_number());
+}
+
+// The real executable, fetching by HTTP from the address an option or the environment gives.
+TEST(SimServices, TheExecutableFetchesFromTheAddressTheOptionOrTheEnvironmentGives) {
+  TestHttpServer server;
+  server.On("/config", 200, R"({"maxCountToShowAds": "300"})");
+  struct Case {
+    std::string before;  // environment
+    std::string after;   // options
+  } cases[] = {
+      {"", " --remote-config '" + server.Url("/config") + "'"},
+      {"MARBLE_REMOTE_CONFIG_URL='" + server.Url("/config") + "' ", ""},
+      {"MARBLE_REMOTE_CONFIG_URL='" + server.Url("/elsewhere") + "' ", " --remote-config '" + server.Url("/config") + "'"},
+  };
+  for (const Case& c : cases) {
+    TempDir player;
+    const std::string command = c.before + MARBLE_EXECUTABLE + " sim --game-data '" + MARBLE_GAME_DATA_DIR +
+                                "' --data-dir '" + player.path().string() + "' --scene MainMenu" + c.after +
+                                " <<< 'frames 6' 2>&1";
+    FILE* pipe = popen(("bash -c \"" + command + "\"").c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[4096];
+    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    ASSERT_EQ(WEXITSTATUS(pclose(pipe)), 0) << output;
+    EXPECT_NE(output.find(R"("address":")" + server.Url("/config") + "\""), std::string::npos) << output;
+    EXPECT_NE(output.find("Fetch completed successfully!"), std::string::npos) << output;
+    std::ifstream saved(player / "remote_config.json");
+    ASSERT_TRUE(saved) << c.before << c.after;
+    EXPECT_EQ(Json::parse(saved), Json::parse(R"({"maxCountToShowAds": "300"})"));
+  }
+  EXPECT_EQ(server.requests(), 3);
 }
 
 }  // namespace
