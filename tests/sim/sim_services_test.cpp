@@ -150,6 +150,17 @@ TEST(SimServices, EventsAreKeptInThePlayersDataFolder) {
   EXPECT_TRUE(first["time"].is_number());
 }
 
+TEST(SimServices, TheAnalyticsComponentIsOneForTheWholeRun) {
+  TempDir player;
+  // Opening the first scene again makes a second component, which gives way to the first.
+  const SimResult r = Sim(player, "frames 3\nscene Splash\nframes 8\n");
+  ASSERT_EQ(r.code, 0) << r.errors;
+  const std::vector<LogLine> logs = Logs(r);
+  EXPECT_EQ(std::count_if(logs.begin(), logs.end(), [](const LogLine& l) { return l.text == "Fetching data..."; }), 1);
+  const std::vector<Json> analytics = Events(r, "analytics");
+  EXPECT_EQ(std::count_if(analytics.begin(), analytics.end(), [](const Json& e) { return e.contains("dependencies"); }), 1);
+}
+
 // The real executable, fetching by HTTP from the address an option or the environment gives.
 TEST(SimServices, TheExecutableFetchesFromTheAddressTheOptionOrTheEnvironmentGives) {
   TestHttpServer server;
