@@ -25,6 +25,11 @@ const EdgeDrop kDrops[] = {
     {"drag31", "Star", "StarHole", {0.7f, 0.2f, 0}, "a point of the star hole"},
     {"drag32a", "Patty", "BurgerSpot", {1.7f, -0.9f, 0}, "the rim of the plate"},
     {"drag33a", "Jug", "TankSpot", {3.4f, 1.7f, 0}, "the tank's top corner"},
+    {"drag64a", "Toothbrush", "BoySpot", {0.8f, 2.0f, 0}, "the top of the boy's head"},
+    {"drag64a", "Toothbrush", "BoySpot", {0, -2.2f, 0}, "the hem of his pyjamas"},
+    {"drag65a", "Remote", "GrandpaSpot", {0, 1.4f, 0}, "Grandpa's bald head"},
+    {"drag65a", "Remote", "GrandpaSpot", {1.5f, -1.6f, 0}, "the arm of his chair"},
+    {"drag65a", "Plug", "SocketSpot", {0.45f, -0.4f, 0}, "the socket's corner"},
 };
 
 class DropReach : public LevelFixture {};

@@ -24,6 +24,7 @@ const OrderedLevel kLevels[] = {
     {"drag29a", {{"Spray", "CarSpot", nullptr}, {"Towel", "CarSpot", nullptr}, {"Sponge", "CarSpot", nullptr}}, 3},
     {"drag32a", {{"Patty", "BurgerSpot", "PattyOn"}, {"Lettuce", "BurgerSpot", "LettuceOn"}, {"BunTop", "BurgerSpot", "BunTopOn"}}, 0},
     {"drag33a", {{"Jug", "TankSpot", "Bubbles"}, {"Fish", "TankSpot", "FishIn"}, {"Plant", "TankSpot", "PlantIn"}}, 0},
+    {"drag64a", {{"Toothbrush", "BoySpot", nullptr}, {"Cup", "BoySpot", nullptr}, {"Towel", "BoySpot", nullptr}}, 2.5},
 };
 
 class FixedOrderLevels : public LevelFixture {
@@ -104,6 +105,25 @@ TEST_F(FixedOrderLevels, TheBoysDelightShowsWithTheTopBun) {
   Place(turns[2]);
   EXPECT_TRUE(Part("Yum").activeSelf());
   EXPECT_TRUE(PartComponent<engine::Animator>("Yum").isPlaying());
+}
+
+// The morning at the sink: each thing goes into the boy's hand and plays its two parts.
+TEST_F(FixedOrderLevels, TheBoyBrushesRinsesAndWashesEachOnceThenHoldingIt) {
+  OpenLevel("drag64a");
+  EXPECT_EQ(Showing("Boy", "TurnOn-toothbrush"), "");
+  EXPECT_EQ(Showing("Boy", "thum_cup"), "");
+  const auto& turns = kLevels[4].turns;
+  Place(turns[0]);
+  EXPECT_EQ(Showing("Boy", "TurnOn-toothbrush"), "TurnOn-toothbrush");
+  Seconds(1.5);
+  Place(turns[1]);
+  EXPECT_EQ(Showing("Boy", "thum_cup"), "thum_cup");
+  Seconds(1.5);
+  Place(turns[2]);
+  Seconds(1.5);
+  // Each of the three pieces starts the idle on its first frame.
+  EXPECT_EQ(AnimationsPlayed("Boy"), (std::vector<std::string>{"idle", "idle", "idle", "danhRang", "danhRang_idle", "xucMieng", "xucMieng_idle",
+                                                              "ruaMat", "win"}));
 }
 
 }  // namespace
