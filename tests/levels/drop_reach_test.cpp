@@ -53,6 +53,11 @@ const EdgeDrop kDrops[] = {
     {"drag52a", "Frog", "FrogSpot", {0.8f, -0.6f, 0}, "the frog's place beside the princess"},
     {"drag53a", "Lamb", "GirlSpot", {0.2f, 2.3f, 0}, "the bow in the girl's hair"},
     {"drag53a", "Batter", "OvenSpot", {1.3f, -1.2f, 0}, "the oven's lower corner"},
+    {"drag64a", "Toothbrush", "BoySpot", {0.8f, 2.0f, 0}, "the top of the boy's head"},
+    {"drag64a", "Toothbrush", "BoySpot", {0, -2.2f, 0}, "the hem of his pyjamas"},
+    {"drag65a", "Remote", "GrandpaSpot", {0, 1.4f, 0}, "Grandpa's bald head"},
+    {"drag65a", "Remote", "GrandpaSpot", {1.5f, -1.6f, 0}, "the arm of his chair"},
+    {"drag65a", "Plug", "SocketSpot", {0.45f, -0.4f, 0}, "the socket's corner"},
 };
 
 class DropReach : public LevelFixture {};
