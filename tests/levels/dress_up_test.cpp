@@ -97,6 +97,28 @@ const LevelCase kLevels[] = {
       {"Crown", "CrownSpot", {{"TurnOn-crown", "TurnOn-crown"}}},
       {"Gown", "GownSpot", {{"clothes", "clothes"}}}},
      true, {{"TurnOn-crown", ""}, {"TurnOn-hair2", ""}, {"TurnOn-hair1", ""}}, {{"head", "face_happy"}, {"zzz", ""}}, nullptr, "parade", 3},
+    {"drag36a", "Builder",
+     {{"Goggles", "HeadSpot", {{"TurnOn-glasses", "TurnOn-glasses"}}},
+      {"Vest", "BodySpot", {{"TurnOn-baoho", "TurnOn-baoho"}}},
+      {"Hat", "HeadSpot", {{"TurnOn-hat", "TurnOn-hat"}}}},
+     true, {{"TurnOn-glasses", ""}, {"TurnOn-baoho", ""}, {"TurnOn-hat", ""}}, {{"head", "head_happy"}, {"drill", "drill"}}, nullptr, "work", 0},
+    // Cupid shoots the arrow away at the win, so only the bow is still in his hands.
+    {"drag37a", "Cupid",
+     {{"Bow", "CupidSpot", {{"TurnOn-bowl", "TurnOn-bowl"}}}, {"Arrow", "CupidSpot", {}}},
+     false, {{"TurnOn-bowl", ""}, {"TurnOn-arrow", ""}}, {{"TurnOn-arrow", ""}, {"heart", "big_heart"}, {"tearLeft", ""}}, nullptr, "love", 2},
+    // The baby-proofing: whichever comes last, the cabinet ends locked and the gate closed.
+    {"drag39a", "Room",
+     {{"Key", "CabinetSpot", {}}, {"Gate", "StairsSpot", {{"TurnOn-thanhchan", "TurnOn-thanhchan"}}}},
+     true, {{"TurnOn-thanhchan", ""}, {"padlock", ""}}, {{"padlock", "padlock"}, {"door", "door_shut"}, {"teddy", "teddy"}}, nullptr, "happy", 2.5},
+    {"drag48a", "Musician",
+     {{"Guitar", "MusicianSpot", {{"TurnOn-guitar", "TurnOn-guitar"}}},
+      {"Hat", "MusicianSpot", {{"TurnOn-hat", "hat"}}},
+      {"Cat", "MusicianSpot", {{"TurnOn-Cat", "TurnOn-Cat"}, {"TurnOn-Cat_duoi", "TurnOn-Cat_duoi"}}}},
+     true, {{"TurnOn-hat", ""}, {"TurnOn-guitar", ""}, {"TurnOn-Cat", ""}, {"TurnOn-Cat_duoi", ""}, {"TurnOn-money", ""}},
+     {{"TurnOn-money", "TurnOn-money"}}, nullptr, "cheer", 0},
+    {"drag51a", "Patch",
+     {{"Board", "PatchSpot", {{"TurnOn-board", "TurnOn-board"}}}, {"Manure", "PatchSpot", {}, "grow"}},
+     true, {{"TurnOn-board", ""}}, {}, nullptr, "giant", 0.8},
 };
 
 class DressUpLevels : public LevelFixture {
