@@ -25,13 +25,7 @@ class Drag87a : public LevelPiece<Drag87a> {
  protected:
   void SetUp() override {
     ScriptedPiece::SetUp();
-    Controller().btnSetting->SetActive(false);
-  }
-  // The button comes back however the level goes (the next level, a restart, the level list),
-  // not only when the next level starts.
-  void OnDestroy() override {
-    if (GameController::Instance && GameController::Instance->btnSetting)
-      GameController::Instance->btnSetting->SetActive(true);
+    Controller().btnSetting->SetActive(false);  // the next level shows it again
   }
 };
 

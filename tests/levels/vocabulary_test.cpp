@@ -53,6 +53,7 @@ class Strays : public LevelPiece<Strays> {
     return {.roles = {{isA, anyTime, {hint(1, CheckHint)}}, {isB, anyTime, {hint(3, CheckHint)}}},
             .roleless = staysPut,
             .goal = {2, {winNow}},
+            .layered = false,
             .stepsOfOthers = {2}};
   }
 };
