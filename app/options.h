@@ -40,6 +40,9 @@ struct CommonOptions {
   std::filesystem::path gameData;                // --game-data, $MARBLE_GAME_DATA, or the built-in data folder
   std::optional<std::filesystem::path> dataDir;  // --data-dir: the player's stored values
   std::uint32_t seed = 1;                        // --seed
+  // --remote-config URL, else $MARBLE_REMOTE_CONFIG_URL: where remote values are fetched from,
+  // instead of the scene data's address.
+  std::optional<std::string> remoteConfigUrl;
 };
 CommonOptions ReadCommonOptions(OptionReader& reader);
 
