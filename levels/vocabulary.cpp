@@ -276,18 +276,14 @@ void ScriptedPiece::DescribeNeeds(LevelNeeds& needs) const {
     add(r.arrival);
   }
   for (const NamedRoutine& routine : s.routines) add(routine.actions);
+  steps.insert(s.hintsElsewhere.begin(), s.hintsElsewhere.end());
   if (steps.empty()) return;
-  const std::set<int> ownSteps = steps;
-  steps.insert(s.stepsOfOthers.begin(), s.stepsOfOthers.end());
   const int last = *steps.rbegin();
   for (int step = 1; step < last; ++step)
     if (!steps.contains(step))
       needs.Problem("its script clears hint step " + std::to_string(last) + " but never step " + std::to_string(step));
   if (*steps.begin() < 1 || last > 4) needs.Problem("its script names a hint step outside 1 to 4");
   needs.HintSteps(hintManager, std::min(last, 4));
-  for (int step : s.stepsOfOthers)
-    if (ownSteps.contains(step))
-      needs.Problem("its script clears hint step " + std::to_string(step) + ", which it says another script clears");
 }
 
 }  // namespace marble

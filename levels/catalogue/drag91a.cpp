@@ -19,7 +19,7 @@ class Drag91a : public LevelPiece<Drag91a> {
                       {isCheese, atCount(1), {show(cheseeActive), hint(2, CheckHint_4)}},
                       {isKnife, atCount(2), {hint(3, CheckHint_4), hide(cheseeActive), show(phomatActive)}}},
             .roleless = staysPut,
-            .stepsOfOthers = {4}};  // no goal: the slice of Drab91b wins
+            .hintsElsewhere = {4}};  // no goal: the slice of Drab91b wins
   }
 };
 
@@ -35,7 +35,7 @@ class Drab91b : public LevelPiece<Drab91b> {
   MARBLE_FIELDS(anim1, name3)
   Script script() const {
     return {.arrival = {hint(4, CheckHint_4), attach(anim1, "TurnOn-chesee"), play(anim1, name3), winNow, hideSelf},
-            .stepsOfOthers = {1, 2, 3}};
+            .hintsElsewhere = {1, 2, 3}};
   }
 };
 

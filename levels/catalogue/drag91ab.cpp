@@ -18,7 +18,7 @@ class Drag91ab : public LevelPiece<Drag91ab> {
                       {isCoin, anyTime, {hint(3, CheckHint_4)}}},
             .roleless = staysPut,
             .arrival = {roleActions, show(objOn), hideSelf},  // no goal: the count of 3 arms the lever
-            .stepsOfOthers = {4}};
+            .hintsElsewhere = {4}};
   }
 };
 

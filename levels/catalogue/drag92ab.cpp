@@ -16,7 +16,7 @@ class Drag92ab : public LevelPiece<Drag92ab> {
   Script script() const {
     return {.created = {reload(anim1, name1)},
             .roles = {{isTiaSet, anyTime, {hint(1, CheckHint), show(objTia)}}},
-            .stepsOfOthers = {2, 3}};  // the stick's contact clears step 2, the torch step 3
+            .hintsElsewhere = {2, 3}};  // the stick's contact clears step 2, the torch step 3
   }
   void DescribeNeeds(LevelNeeds& needs) const override {
     ScriptedPiece::DescribeNeeds(needs);
@@ -48,7 +48,7 @@ class Drag92ab1 : public LevelPiece<Drag92ab1> {
   MARBLE_FIELDS(anim1, name1)
   Script script() const {
     return {.arrival = {hint(3, CheckHint), onceThenLooped(anim1, name1, name1), waitWin(2), hideSelf},
-            .stepsOfOthers = {1, 2}};
+            .hintsElsewhere = {1, 2}};
   }
 };
 

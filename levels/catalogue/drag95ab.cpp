@@ -34,7 +34,7 @@ class Drag95ab : public LevelPiece<Drag95ab> {
                         once(anim1, win1, {play(anim1, win2), clear(anim1, "thum_battery 1", "thum_battery 2")}),
                         waitWin(2)}}},
             .roleless = staysPut,
-            .stepsOfOthers = {3}};  // the cupboard door's
+            .hintsElsewhere = {3}};  // the cupboard door's
   }
   void DescribeNeeds(LevelNeeds& needs) const override;
 

@@ -42,19 +42,42 @@ class Latecomer : public LevelPiece<Latecomer> {
 };
 MARBLE_LEVEL(Latecomer)
 
-// A piece of a class with roles whose flags match none of them stays where it is let go; hint
-// step 2 belongs to another script of the level, so the table may skip it.
-class Strays : public LevelPiece<Strays> {
+// Steps 1 and 3 from the table, step 2 from another script of the level (a tap, a trigger).
+class Relay : public LevelPiece<Relay> {
   bool isA = false, isB = false;
 
  public:
   MARBLE_FIELDS(isA, isB)
   Script script() const {
     return {.roles = {{isA, anyTime, {hint(1, CheckHint)}}, {isB, anyTime, {hint(3, CheckHint)}}},
+            .layered = false,
+            .hintsElsewhere = {2}};
+  }
+};
+MARBLE_LEVEL(Relay)
+
+constexpr const char* kRelayLevel = R"({"template": {"name": "Relay", "id": "level",
+  "components": [{"type": "HintManager", "fields": {"hint1": "hint1", "hint2": "hint2"}}],
+  "children": [
+  {"name": "Hint1", "id": "hint1", "active": false},
+  {"name": "Hint2", "id": "hint2", "active": false},
+  {"name": "Spot", "id": "spot", "position": [1, 2, 0]},
+  {"name": "A", "id": "a", "position": [3, -4, 0], "components": [
+    {"type": "BoxCollider2D", "fields": {"size": [1, 1]}},
+    {"type": "Relay", "fields": {"obj": "a", "objFit": "spot", "hintManager": "level", "isA": true}}]}
+]}})";
+
+// A piece of a class with roles whose flags match none of them stays where it is let go.
+class Strays : public LevelPiece<Strays> {
+  bool isA = false, isB = false;
+
+ public:
+  MARBLE_FIELDS(isA, isB)
+  Script script() const {
+    return {.roles = {{isA, anyTime, {hint(1, CheckHint_2)}}, {isB, anyTime, {hint(2, CheckHint_2)}}},
             .roleless = staysPut,
             .goal = {2, {winNow}},
-            .layered = false,
-            .stepsOfOthers = {2}};
+            .layered = false};
   }
 };
 MARBLE_LEVEL(Strays)
@@ -93,11 +116,10 @@ constexpr const char* kLatecomerLevel = R"({"template": {"name": "Latecomer", "c
 ]}})";
 
 constexpr const char* kStraysLevel = R"({"template": {"name": "Strays", "id": "level",
-  "components": [{"type": "HintManager", "fields": {"hint1": "hint1", "hint2": "hint2", "hint3": "hint3"}}],
+  "components": [{"type": "HintManager", "fields": {"hint1": "hint1", "hint2": "hint2"}}],
   "children": [
   {"name": "Hint1", "id": "hint1", "active": false},
   {"name": "Hint2", "id": "hint2", "active": false},
-  {"name": "Hint3", "id": "hint3", "active": false},
   {"name": "Spot", "id": "spot", "position": [1, 2, 0]},
   {"name": "A", "id": "a", "position": [3, -4, 0], "components": [
     {"type": "BoxCollider2D", "fields": {"size": [1, 1]}},
@@ -114,6 +136,7 @@ class VocabularyTest : public LevelFixture {
     data.Write("skeletons/mixup.json", kSkeleton);
     data.Write("levels/mixup.json", kMixupLevel);
     data.Write("levels/latecomer.json", kLatecomerLevel);
+    data.Write("levels/relay.json", kRelayLevel);
     data.Write("levels/strays.json", kStraysLevel);
   }
   std::vector<std::string> NeedsOf(const std::string& piece) const {
@@ -149,6 +172,14 @@ TEST_F(VocabularyTest, LintReadsTheMistakesOfATableFromTheTableItself) {
   EXPECT_FALSE(Has(a, "objActive"));
 }
 
+TEST_F(VocabularyTest, AStepLeftToAnotherScriptFillsTheGapButStillNeedsItsPointer) {
+  OpenLevel("relay");
+  const std::vector<std::string> problems = NeedsOf("A");
+  EXPECT_FALSE(Has(problems, "never step 2"));
+  EXPECT_FALSE(Has(problems, "no pointer for step 2"));
+  EXPECT_TRUE(Has(problems, "no pointer for step 3"));
+}
+
 TEST_F(VocabularyTest, APieceShownLateKeepsTheCountAndTakesItsTurn) {
   OpenLevel("latecomer");
   Drag("A", "SpotA");
@@ -165,12 +196,6 @@ TEST_F(VocabularyTest, APieceShownLateKeepsTheCountAndTakesItsTurn) {
   EXPECT_EQ(Faults(), std::vector<std::string>{});
 }
 
-}  // namespace
-}  // namespace marble::testing
-
-namespace marble::testing {
-namespace {
-
 TEST_F(VocabularyTest, APieceWithoutARoleStaysWhereItIsLetGoEvenOnTheTarget) {
   OpenLevel("strays");
   for (const engine::Vec3 drop : {At("Spot"), At("Spot") + engine::Vec3{2.5f, 0, 0}}) {
@@ -185,11 +210,6 @@ TEST_F(VocabularyTest, APieceWithoutARoleStaysWhereItIsLetGoEvenOnTheTarget) {
   }
   Drag("A", "Spot");  // the pieces with a role keep the standard rule
   EXPECT_EQ(CountOf("A"), 1);
-}
-
-TEST_F(VocabularyTest, AStepClearedByAnotherScriptLeavesNoGapButIsNotTheTablesOwn) {
-  OpenLevel("strays");
-  EXPECT_EQ(NeedsOf("A"), std::vector<std::string>{});
 }
 
 }  // namespace
