@@ -138,6 +138,14 @@ const LevelCase kLevels[] = {
       {"Paint", "PainterSpot", {{"TurnOn-paint", "TurnOn-paint"}}},
       {"Tape", "PainterSpot", {{"TurnOn-tape", "TurnOn-tape"}}}},
      true, {{"TurnOn-mash", ""}, {"TurnOn-paint", ""}, {"TurnOn-tape", ""}, {"fresh_wall", ""}}, {{"fresh_wall", "fresh_wall"}}, nullptr, "paint", 0},
+    // The traveller falls asleep with both on, and the noisy street outside gives way to the night.
+    {"drag88a", "Man",
+     {{"Headphones", "ManSpot", {{"TurnOn-headphone1", "TurnOn-headphone1"}, {"TurnOn-headphone2", "TurnOn-headphone2"}}},
+      {"NeckPillow", "ManSpot", {{"TurnOn-goi", "TurnOn-goi"}}}},
+     true, {{"TurnOn-goi", ""}, {"TurnOn-headphone1", ""}, {"TurnOn-headphone2", ""}}, {}, "QuietNight", "sleep", 0},
+    {"drag89a", "Jogger",
+     {{"Treadmill", "JoggerSpot", {{"TurnOn-maychay", "TurnOn-maychay"}}, "run"}},
+     false, {{"TurnOn-maychay", ""}}, {}, nullptr, "run", 0},
 };
 
 class DressUpLevels : public LevelFixture {
