@@ -201,5 +201,27 @@ TEST_F(RemoteConfigTest, TheMainThreadReadsValuesWhileAFetchCompletes) {
   EXPECT_EQ(Value("maxCountToShowAds"), "42");
 }
 
+TEST_F(RemoteConfigTest, NoFrameWaitsForAServerThatNeverAnswersAndQuittingDoesNotEither) {
+  server.On("/silent", 200, "", "", 0, true);
+  Restart();
+  game->SetErrandWait(0);  // as on a phone: nothing waits
+  Open("/silent", true, true);
+  using Clock = std::chrono::steady_clock;
+  Clock::duration longest{};
+  const auto until = Clock::now() + std::chrono::milliseconds(500);
+  while (Clock::now() < until) {
+    const auto start = Clock::now();
+    game->RunFrame(1.0 / 60);
+    longest = std::max(longest, Clock::now() - start);
+  }
+  EXPECT_EQ(server.requests(), 1) << "the second fetch waits its turn behind the first, as the SDK's do";
+  EXPECT_FALSE(log.Has("Fetch completed successfully!"));
+  EXPECT_TRUE(FeshShown());
+  EXPECT_LT(std::chrono::duration<double>(longest).count(), 1.0 / 60) << "a frame waited for the network";
+  const auto quitting = Clock::now();
+  game.reset();  // the fetches are cancelled, not waited out to their time limit
+  EXPECT_LT(Clock::now() - quitting, std::chrono::seconds(3));
+}
+
 }  // namespace
 }  // namespace marble::testing
