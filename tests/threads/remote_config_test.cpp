@@ -133,6 +133,15 @@ TEST_F(RemoteConfigTest, ThrottlingLastsAsLongAsRetryAfterSays) {
   const double seconds = std::chrono::duration<double>(info.throttledEndTime - before).count();
   EXPECT_GE(seconds, 119);
   EXPECT_LT(seconds, 130);
+
+  // Until then a fetch is refused as throttled without asking the server again.
+  HandleFireBase::Instance->FetchFireBase();
+  for (int i = 0; i < 3; ++i) game->RunFrame(1.0 / 60);
+  EXPECT_EQ(server.requests(), 1);
+  const std::vector<std::string> texts = Texts();
+  EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const std::string& t) { return t.starts_with("Fetch throttled until 20"); }), 2);
+  const engine::ConfigInfo again = game->Service<engine::RemoteConfig>().Info();
+  EXPECT_EQ(again.throttledEndTime, info.throttledEndTime) << "the refusal does not move the end";
 }
 
 TEST_F(RemoteConfigTest, FeshShowsWhileTheActiveCountIsThreeThousandOrNothingWasFetched) {
