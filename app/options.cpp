@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/clock.h"
+
 namespace marble::app {
 
 std::optional<std::string> OptionReader::Text(const std::string& name) {
@@ -73,6 +75,18 @@ CommonOptions ReadCommonOptions(OptionReader& reader) {
     options.remoteConfigUrl = env;
   }
   return options;
+}
+
+void ReadClockOptions(OptionReader& reader, CommonOptions& options) {
+  // A fixed start by default, so that a script's trace repeats on any machine.
+  options.timeZone = reader.Text("--tz").value_or("UTC");
+  options.startTime = "2026-01-01T10:00:00";
+  if (auto now = reader.Text("--now")) {
+    std::tm local{};
+    if (!engine::ParseLocalDateTime(*now, local))
+      throw UsageError("--now takes a local date and time as YYYY-MM-DDTHH:MM[:SS], not '" + *now + "'");
+    options.startTime = *now;
+  }
 }
 
 }  // namespace marble::app
