@@ -8,6 +8,7 @@
 
 #include "platform/web_request.h"
 #include "tests/threads/test_http_server.h"
+#include "tests/threads/test_tls_server.h"
 #include "tests/threads/thread_fixture.h"
 
 namespace marble::testing {
@@ -88,10 +89,21 @@ TEST_F(WebRequestTest, TheTimeLimitTheBodyCapAndTheSchemeAreKept) {
 }
 
 TEST_F(WebRequestTest, HttpsChecksTheServersCertificate) {
-  // The test server speaks no TLS: an https request to it fails in the handshake, never as a success.
-  const std::string url = "https" + server.Url("/ok").substr(4);
-  const engine::WebResponse r = GetInOneFrame({url, 5});
-  EXPECT_EQ(r.result, Result::ConnectionError) << r.error;
+  TestTlsServer tls;
+  // The server answers a client that does not check...
+  httplib::SSLClient unchecked("127.0.0.1", tls.port());
+  unchecked.enable_server_certificate_verification(false);
+  const auto answer = unchecked.Get("/ok");
+  ASSERT_TRUE(answer);
+  ASSERT_EQ(answer->status, 200);
+  // ...and the game's transfer refuses it, as no authority signed its certificate.
+  const engine::WebResponse r = GetInOneFrame({tls.Url("/ok"), 5});
+  EXPECT_EQ(r.result, Result::ConnectionError);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.error.find("certificate"), std::string::npos) << r.error;
+  // A server that speaks no TLS at all fails in the handshake, never as a success.
+  const engine::WebResponse plain = GetInOneFrame({"https" + server.Url("/ok").substr(4), 5});
+  EXPECT_EQ(plain.result, Result::ConnectionError) << plain.error;
 }
 
 TEST_F(WebRequestTest, TheMainThreadNeverWaitsForAServerThatDoesNotAnswer) {
