@@ -78,9 +78,7 @@ CommonOptions ReadCommonOptions(OptionReader& reader) {
 }
 
 void ReadClockOptions(OptionReader& reader, CommonOptions& options) {
-  // A fixed start by default, so that a script's trace repeats on any machine.
-  options.timeZone = reader.Text("--tz").value_or("UTC");
-  options.startTime = "2026-01-01T10:00:00";
+  if (auto zone = reader.Text("--tz")) options.timeZone = *zone;
   if (auto now = reader.Text("--now")) {
     std::tm local{};
     if (!engine::ParseLocalDateTime(*now, local))

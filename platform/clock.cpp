@@ -55,7 +55,7 @@ bool ParseLocalDateTime(const std::string& text, std::tm& local) {
   if (std::sscanf(s, "%4d-%2d-%2d%n", &year, &month, &day, &used) != 3 || used != 10) return false;
   if (text.size() > 10) {
     int more = 0;
-    if (text[10] != 'T' && text[10] != ' ') return false;
+    if ((text.size() != 16 && text.size() != 19) || (text[10] != 'T' && text[10] != ' ')) return false;
     const int read = std::sscanf(s + 11, "%2d:%2d%n:%2d%n", &hour, &minute, &more, &second, &more);
     if (read < 2 || 11 + more != static_cast<int>(text.size())) return false;
   }

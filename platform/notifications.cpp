@@ -55,7 +55,14 @@ void LocalNotifications::SetStorageFile(std::filesystem::path file) {
                       "', nothing is scheduled");
     }
   }
-  ShowDue(true);
+  // What fell due while the game was closed the system has shown meanwhile: it leaves the queue
+  // now, so nothing the game cancels at start takes it back, and is shown at the first frame.
+  const std::time_t now = LocalClock::Current().Now();
+  while (!pending_.empty() && pending_.front().fireAt <= now) {
+    late_.push_back(std::move(pending_.front()));
+    pending_.erase(pending_.begin());
+  }
+  if (!late_.empty()) Save();
   WatchNextFrame();
 }
 
@@ -82,9 +89,10 @@ void LocalNotifications::CancelAll() {
   Save();
 }
 
-void LocalNotifications::ShowDue() { ShowDue(false); }
-
-void LocalNotifications::ShowDue(bool late) {
+void LocalNotifications::ShowDue() {
+  std::vector<ScheduledNotification> late = std::move(late_);
+  late_.clear();
+  for (const ScheduledNotification& n : late) Show(n, true);
   const std::time_t now = LocalClock::Current().Now();
   std::vector<ScheduledNotification> due;
   while (!pending_.empty() && pending_.front().fireAt <= now) {
@@ -93,19 +101,21 @@ void LocalNotifications::ShowDue(bool late) {
   }
   if (due.empty()) return;
   Save();  // before showing: a crash while showing must not show them twice
-  for (const ScheduledNotification& n : due) {
-    TraceAction("show", {{"id", n.request.id}, {"title", n.request.title}, {"message", n.request.message}, {"late", late}});
-    backend().Show(n, late);
-  }
+  for (const ScheduledNotification& n : due) Show(n, false);
+}
+
+void LocalNotifications::Show(const ScheduledNotification& n, bool late) {
+  TraceAction("show", {{"id", n.request.id}, {"title", n.request.title}, {"message", n.request.message}, {"late", late}});
+  backend().Show(n, late);
 }
 
 void LocalNotifications::WatchNextFrame() {
-  if (watching_ || pending_.empty()) return;
+  if (watching_ || (pending_.empty() && late_.empty())) return;
   watching_ = true;
   Engine::Current().PostToMainThread([this, alive = alive_] {
     if (!*alive) return;
     watching_ = false;
-    ShowDue(false);
+    ShowDue();
     WatchNextFrame();
   });
 }

@@ -58,8 +58,8 @@ class LocalNotifications : public PlatformService<NotificationDisplay> {
   ~LocalNotifications() override;
   static LocalNotifications& Current();
 
-  // Where the queue is kept. Reads what an earlier run left and shows at once, marked late, what
-  // fell due meanwhile. A file that cannot be read is moved aside with an error; the queue starts
+  // Where the queue is kept. Reads what an earlier run left; what fell due meanwhile is shown at
+  // the first frame, marked late. A file that cannot be read is moved aside with an error; the queue starts
   // empty.
   void SetStorageFile(std::filesystem::path file);
 
@@ -73,12 +73,13 @@ class LocalNotifications : public PlatformService<NotificationDisplay> {
   void ShowDue();
 
  private:
-  void ShowDue(bool late);
+  void Show(const ScheduledNotification& notification, bool late);
   void Save() const;
   void WatchNextFrame();
 
   std::vector<ScheduledNotification> pending_;
   std::optional<std::filesystem::path> storage_;
+  std::vector<ScheduledNotification> late_;  // fell due while the game was closed; shown at the first frame
   bool watching_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

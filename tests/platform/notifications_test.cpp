@@ -83,10 +83,12 @@ TEST_F(LocalNotificationsTest, EntriesFallDueWhileTheGameRunsAndLateOnesShowAtTh
   StopGame();  // closed for two hours: both others fell due meanwhile
   display.shown.clear();
   StartAt(start + 2 * 3600 + 1);
+  Frames(1);
   ASSERT_EQ(display.shown.size(), 2u);
   EXPECT_TRUE(display.shown[0].late && display.shown[1].late);
   EXPECT_TRUE(game->Service<engine::LocalNotifications>().pending().empty());
   StartAt(start + 3 * 3600);
+  Frames(1);
   EXPECT_EQ(display.shown.size(), 2u) << "shown once only";
 }
 

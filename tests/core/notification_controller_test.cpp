@@ -1,4 +1,4 @@
-#include "services/notification_controller.h"
+#include "core/notification_controller.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +99,9 @@ TEST_F(NotificationControllerTest, PlanDaysFireAtTheirHourOnTheirDayAtMinuteZero
     if (n.request.title == "T0") continue;
     EXPECT_TRUE(at.tm_min == 0 || at.tm_min == 30) << LocalText(n.fireAt);
     EXPECT_EQ(at.tm_sec, 0);
-    if (n.request.title == "T2") EXPECT_EQ(at.tm_mday, 12);
+    if (n.request.title == "T2") {
+      EXPECT_EQ(at.tm_mday, 12);
+    }
   }
   const ScheduledNotification& last = Pending().back();
   const std::tm at = engine::LocalClock::ToLocal(last.fireAt);
@@ -118,7 +120,8 @@ TEST_F(NotificationControllerTest, EveryNotificationOfAStartHasAnIdOfItsOwn) {
 TEST_F(NotificationControllerTest, ASecondStartOnTheFirstDayKeepsTheFirstSchedule) {
   StartAt("2026-06-10T10:00");
   const std::vector<std::string> first = PendingTimes();
-  StartAt("2026-06-10T18:00");
+  trace.events.clear();
+  StartAt("2026-06-10T12:00");
   EXPECT_EQ(PendingTimes(), first);
   EXPECT_EQ(Counter(), 1);
   EXPECT_TRUE(trace.Of("notification").empty()) << "nothing cancelled, nothing scheduled";
@@ -189,17 +192,21 @@ TEST_F(NotificationControllerTest, TheFirstStartIsStoredAsAnIsoDateAndTheOlderFo
                        Case{"10.06.2026 20:05", ""}, Case{"6/31/2026 8:05:09 PM", ""}}) {
     const auto read = NotificationController::ReadFirstStart(c.stored);
     EXPECT_EQ(read.has_value(), *c.read != '\0') << c.stored;
-    if (read) EXPECT_EQ(NotificationController::WriteFirstStart(*read), c.read);
+    if (read) {
+      EXPECT_EQ(NotificationController::WriteFirstStart(*read), c.read);
+    }
   }
 }
 
 TEST_F(NotificationControllerTest, AFirstStartThatCannotBeReadSchedulesNothingAndKeepsWhatIsStored) {
   StartAt("2026-06-10T10:00");
   preferences->plain().SetString(NotificationController::FirstStartKey(), "10.06.2026 10:00");
+  trace.events.clear();
   StartAt("2026-06-12T10:00");
   EXPECT_EQ(preferences->plain().GetString(NotificationController::FirstStartKey()), "10.06.2026 10:00");
   EXPECT_EQ(Counter(), 1);
-  EXPECT_EQ(Pending().size(), 36u) << "the earlier schedule stands";
+  for (const auto& event : trace.Of("notification"))
+    EXPECT_EQ(event["action"], "show") << "the earlier schedule stands: " << event.dump();
   EXPECT_TRUE(log.Contains("'10.06.2026 10:00'"));
 }
 

@@ -1,4 +1,4 @@
-#include "services/notification_controller.h"
+#include "core/notification_controller.h"
 
 #include <algorithm>
 #include <cctype>
