@@ -142,16 +142,23 @@ void RemoteConfig::FetchAsync(double cacheExpirationSeconds, std::function<void(
                 continuation = std::move(continuation)] {
     FetchAnswer answer;
     SystemTime now;
-    bool cached = false;
+    bool cached = false, throttled = false;
     {
       std::lock_guard lock(mutex_);
       now = now_();
       cached = info_.lastFetchStatus == FetchStatus::Success && cacheExpirationSeconds > 0 &&
                now - info_.fetchTime < std::chrono::duration<double>(cacheExpirationSeconds);
+      // While the server's throttling lasts, a fetch is refused here without asking it again.
+      throttled = info_.lastFetchStatus == FetchStatus::Failure &&
+                  info_.lastFetchFailureReason == FetchFailureReason::Throttled && now < info_.throttledEndTime;
     }
     if (cached) {
       answer.end = TaskEnd::Completed;
       answer.status = FetchStatus::Success;
+    } else if (throttled) {
+      answer.end = TaskEnd::Faulted;
+      answer.status = FetchStatus::Failure;
+      answer.reason = FetchFailureReason::Throttled;
     } else {
       answer = server.Fetch({address, requestedAt, *queue, *web_, stopping_});
       std::lock_guard lock(mutex_);
