@@ -156,6 +156,10 @@ const LevelCase kLevels[] = {
       {"Starfish", "GirlSpot", {{"TurnOn-duoi", "TurnOn-duoi"}}, "queen"},
       {"Trident", "GirlSpot", {{"TurnOn-dinhba", "TurnOn-dinhba"}}, "swim"}},
      false, {{"TurnOn-duoi", ""}}, {{"crown", "crown"}, {"legs", ""}}, "Splash", "swim", 0},
+    // With the hat and the wand the magician pulls a rabbit out of the hat and bows.
+    {"drag96a", "Magician",
+     {{"Hat", "MagicianSpot", {{"TurnOn-hat", "TurnOn-hat"}}}, {"Wand", "MagicianSpot", {{"TurnOn-wand", "TurnOn-wand"}}}},
+     true, {{"TurnOn-hat", ""}, {"TurnOn-wand", ""}, {"rabbit", ""}}, {{"rabbit", "rabbit"}}, nullptr, "bow", 3},
 };
 
 class DressUpLevels : public LevelFixture {

@@ -91,6 +91,10 @@ const EdgeDrop kDrops[] = {
     {"drag94a", "Tail", "GirlSpot", {0, -2.7f, 0}, "the girl's feet"},
     {"drag94ab", "Chalk", "BoardSpot", {-3.4f, -2.0f, 0}, "the blackboard's lower corner"},
     {"drag95ab", "Head", "RobotSpot", {0.9f, -2.3f, 0}, "the robot's wheel"},
+    {"drag96a", "Hat", "MagicianSpot", {0, 2.7f, 0}, "the top of the magician's head"},
+    {"drag96a", "Wand", "MagicianSpot", {0.3f, -3.4f, 0}, "the magician's shoes"},
+    {"drag96ab", "Hose", "HouseSpot", {0.6f, 1.7f, 0}, "the house's roof"},
+    {"drag96ab", "Hose", "HouseSpot", {-1.4f, -1.8f, 0}, "the foot of the house's wall"},
 };
 
 class DropReach : public LevelFixture {};

@@ -88,6 +88,8 @@ inline const std::vector<LevelRow>& LevelRows() {
        {{"Pencil", "BoardSpot", 0, kNever}, {"Crayon", "BoardSpot", 0, kNever}, {"Chalk", "BoardSpot", 1},
         {"Brush", "BoardSpot", 0, kNever}},
        0},
+      {"drag96a", {{"Wand", "MagicianSpot", 2}, {"Hat", "MagicianSpot", 1}}, 3},
+      {"drag96ab", {{"Hose", "HouseSpot", 1}, {"Trimmer", "BushSpot", 2, 1}}, 2},
   };
   return rows;
 }
