@@ -95,6 +95,8 @@ const EdgeDrop kDrops[] = {
     {"drag96a", "Wand", "MagicianSpot", {0.3f, -3.4f, 0}, "the magician's shoes"},
     {"drag96ab", "Hose", "HouseSpot", {0.6f, 1.7f, 0}, "the house's roof"},
     {"drag96ab", "Hose", "HouseSpot", {-1.4f, -1.8f, 0}, "the foot of the house's wall"},
+    {"drag97a", "Coat", "GirlSpot", {0, 2.4f, 0}, "the top of the girl's head"},
+    {"drag97a", "Coat", "GirlSpot", {0.2f, -2.4f, 0}, "the girl's feet"},
 };
 
 class DropReach : public LevelFixture {};

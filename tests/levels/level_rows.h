@@ -90,6 +90,10 @@ inline const std::vector<LevelRow>& LevelRows() {
        0},
       {"drag96a", {{"Wand", "MagicianSpot", 2}, {"Hat", "MagicianSpot", 1}}, 3},
       {"drag96ab", {{"Hose", "HouseSpot", 1}, {"Trimmer", "BushSpot", 2, 1}}, 2},
+      {"drag97a",
+       {{"IceCream", "GirlSpot", 0, kNever}, {"Fan", "GirlSpot", 0, kNever}, {"Coat", "GirlSpot", 1},
+        {"Sunglasses", "GirlSpot", 0, kNever}},
+       0},
   };
   return rows;
 }
