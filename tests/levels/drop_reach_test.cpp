@@ -97,6 +97,8 @@ const EdgeDrop kDrops[] = {
     {"drag96ab", "Hose", "HouseSpot", {-1.4f, -1.8f, 0}, "the foot of the house's wall"},
     {"drag97a", "Coat", "GirlSpot", {0, 2.4f, 0}, "the top of the girl's head"},
     {"drag97a", "Coat", "GirlSpot", {0.2f, -2.4f, 0}, "the girl's feet"},
+    {"drag98a", "Dog", "KennelSpot", {0, 1.3f, 0}, "the top of the kennel's roof"},
+    {"drag98a", "Cat", "BasketSpot", {-1.4f, -0.6f, 0}, "the basket's rim"},
 };
 
 class DropReach : public LevelFixture {};

@@ -94,6 +94,7 @@ inline const std::vector<LevelRow>& LevelRows() {
        {{"IceCream", "GirlSpot", 0, kNever}, {"Fan", "GirlSpot", 0, kNever}, {"Coat", "GirlSpot", 1},
         {"Sunglasses", "GirlSpot", 0, kNever}},
        0},
+      {"drag98a", {{"Cat", "BasketSpot", 3}, {"Panda", "BambooSpot", 1}, {"Dog", "KennelSpot", 2}}, 0},
   };
   return rows;
 }
