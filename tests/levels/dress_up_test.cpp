@@ -160,6 +160,12 @@ const LevelCase kLevels[] = {
     {"drag96a", "Magician",
      {{"Hat", "MagicianSpot", {{"TurnOn-hat", "TurnOn-hat"}}}, {"Wand", "MagicianSpot", {{"TurnOn-wand", "TurnOn-wand"}}}},
      true, {{"TurnOn-hat", ""}, {"TurnOn-wand", ""}, {"rabbit", ""}}, {{"rabbit", "rabbit"}}, nullptr, "bow", 3},
+    // The zombie costume: the face paint last, and he lurches off with his arm out.
+    {"drag98ab", "Boy",
+     {{"Eyeball", "BoySpot", {{"eye_L", "eye2_L"}, {"worm", ""}}},
+      {"Rags", "BoySpot", {{"up_arm_L", "up_arm_zombie_L"}, {"low_arm_L", "low_arm_zombie_L"}}},
+      {"Paint", "BoySpot", {{"low_arm_R", "low_arm2_R"}}, "win"}},
+     false, {{"eye_L", "eye_L"}, {"worm", "worm"}, {"low_arm_R", "low_arm"}}, {{"head", "head_zombie"}}, nullptr, "win", 0},
 };
 
 class DressUpLevels : public LevelFixture {

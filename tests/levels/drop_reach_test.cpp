@@ -99,6 +99,8 @@ const EdgeDrop kDrops[] = {
     {"drag97a", "Coat", "GirlSpot", {0.2f, -2.4f, 0}, "the girl's feet"},
     {"drag98a", "Dog", "KennelSpot", {0, 1.3f, 0}, "the top of the kennel's roof"},
     {"drag98a", "Cat", "BasketSpot", {-1.4f, -0.6f, 0}, "the basket's rim"},
+    {"drag98ab", "Eyeball", "BoySpot", {0, 3.1f, 0}, "the boy's hair"},
+    {"drag98ab", "Rags", "BoySpot", {0.4f, -3.1f, 0}, "the boy's trainers"},
 };
 
 class DropReach : public LevelFixture {};

@@ -95,6 +95,7 @@ inline const std::vector<LevelRow>& LevelRows() {
         {"Sunglasses", "GirlSpot", 0, kNever}},
        0},
       {"drag98a", {{"Cat", "BasketSpot", 3}, {"Panda", "BambooSpot", 1}, {"Dog", "KennelSpot", 2}}, 0},
+      {"drag98ab", {{"Rags", "BoySpot", 2}, {"Eyeball", "BoySpot", 1}, {"Paint", "BoySpot", 3, 2}}, 0},
   };
   return rows;
 }
