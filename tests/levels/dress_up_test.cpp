@@ -166,6 +166,12 @@ const LevelCase kLevels[] = {
       {"Rags", "BoySpot", {{"up_arm_L", "up_arm_zombie_L"}, {"low_arm_L", "low_arm_zombie_L"}}},
       {"Paint", "BoySpot", {{"low_arm_R", "low_arm2_R"}}, "win"}},
      false, {{"eye_L", "eye_L"}, {"worm", "worm"}, {"low_arm_R", "low_arm"}}, {{"head", "head_zombie"}}, nullptr, "win", 0},
+    // Ready for the dance: the long skirt cut short, the new top, and the stockings last.
+    {"drag99a", "Girl",
+     {{"Scissors", "GirlSpot", {{"TurnOn-vay", "TurnOn-vay"}, {"TurnOf-vay", ""}}},
+      {"Top", "GirlSpot", {{"TurnOn-body", "TurnOn-body"}}},
+      {"Socks", "GirlSpot", {{"TurnOn-tat1", "TurnOn-tat1"}, {"TurnOn-tat2", "TurnOn-tat2"}}, "dance"}},
+     false, {{"TurnOn-vay", ""}, {"TurnOn-body", ""}, {"TurnOn-tat1", ""}, {"TurnOf-vay", "TurnOf-vay"}}, {}, nullptr, "dance", 0},
 };
 
 class DressUpLevels : public LevelFixture {

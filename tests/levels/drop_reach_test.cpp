@@ -101,6 +101,8 @@ const EdgeDrop kDrops[] = {
     {"drag98a", "Cat", "BasketSpot", {-1.4f, -0.6f, 0}, "the basket's rim"},
     {"drag98ab", "Eyeball", "BoySpot", {0, 3.1f, 0}, "the boy's hair"},
     {"drag98ab", "Rags", "BoySpot", {0.4f, -3.1f, 0}, "the boy's trainers"},
+    {"drag99a", "Top", "GirlSpot", {0, 3.2f, 0}, "the girl's ponytail"},
+    {"drag99a", "Scissors", "GirlSpot", {1.1f, -0.9f, 0}, "the hem of the long skirt"},
 };
 
 class DropReach : public LevelFixture {};

@@ -96,6 +96,7 @@ inline const std::vector<LevelRow>& LevelRows() {
        0},
       {"drag98a", {{"Cat", "BasketSpot", 3}, {"Panda", "BambooSpot", 1}, {"Dog", "KennelSpot", 2}}, 0},
       {"drag98ab", {{"Rags", "BoySpot", 2}, {"Eyeball", "BoySpot", 1}, {"Paint", "BoySpot", 3, 2}}, 0},
+      {"drag99a", {{"Top", "GirlSpot", 2}, {"Scissors", "GirlSpot", 1}, {"Socks", "GirlSpot", 3, 2}}, 0},
   };
   return rows;
 }
