@@ -102,7 +102,7 @@ const EdgeDrop kDrops[] = {
     {"drag98ab", "Eyeball", "BoySpot", {0, 3.1f, 0}, "the boy's hair"},
     {"drag98ab", "Rags", "BoySpot", {0.4f, -3.1f, 0}, "the boy's trainers"},
     {"drag99a", "Top", "GirlSpot", {0, 3.2f, 0}, "the girl's ponytail"},
-    {"drag99a", "Scissors", "GirlSpot", {1.1f, -0.9f, 0}, "the hem of the long skirt"},
+    {"drag99a", "Scissors", "GirlSpot", {0.9f, -1.6f, 0}, "the side of the long skirt"},
 };
 
 class DropReach : public LevelFixture {};
