@@ -97,6 +97,7 @@ inline const std::vector<LevelRow>& LevelRows() {
       {"drag98a", {{"Cat", "BasketSpot", 3}, {"Panda", "BambooSpot", 1}, {"Dog", "KennelSpot", 2}}, 0},
       {"drag98ab", {{"Rags", "BoySpot", 2}, {"Eyeball", "BoySpot", 1}, {"Paint", "BoySpot", 3, 2}}, 0},
       {"drag99a", {{"Top", "GirlSpot", 2}, {"Scissors", "GirlSpot", 1}, {"Socks", "GirlSpot", 3, 2}}, 0},
+      {"drag99ab", {{"Ball", "PawSpot", 0, kNever}, {"Thorn", "Ouch", 1}, {"Banana", "PawSpot", 0, kNever}}, 1.3},
   };
   return rows;
 }
