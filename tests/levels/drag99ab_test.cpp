@@ -42,10 +42,12 @@ TEST_F(Drag99abTest, OnlyAPullStrictlyBeyondTheSnapDistanceTakesTheThornOut) {
     const engine::Vec3 paw = At("PawSpot");
     const float dis = Piece("Thorn").dis;
     ASSERT_EQ(dis, 2.0f);
+    const int snaps = Sounds("khopVao"), sentBack = Sounds("thaXuong");
     LetGoAt(paw + c.offset);
     EXPECT_TRUE(Logged(std::to_string(engine::Distance(paw + c.offset, paw)))) << "the distance is logged";
     EXPECT_EQ(Piece("Thorn").isDrag, !c.out);
-    EXPECT_EQ(Sounds(c.out ? "khopVao" : "thaXuong"), 1);
+    EXPECT_EQ(Sounds("khopVao"), snaps + (c.out ? 1 : 0));
+    EXPECT_EQ(Sounds("thaXuong"), sentBack + (c.out ? 0 : 1));
     EXPECT_EQ(PartComponent<engine::Animator>("Lion").enabled(), c.out);
     if (c.out) {
       EXPECT_EQ(At("Thorn"), paw + c.offset) << "it stays where it was let go";
