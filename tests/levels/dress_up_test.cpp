@@ -172,6 +172,11 @@ const LevelCase kLevels[] = {
       {"Top", "GirlSpot", {{"TurnOn-body", "TurnOn-body"}}},
       {"Socks", "GirlSpot", {{"TurnOn-tat1", "TurnOn-tat1"}, {"TurnOn-tat2", "TurnOn-tat2"}}, "dance"}},
      false, {{"TurnOn-vay", ""}, {"TurnOn-body", ""}, {"TurnOn-tat1", ""}, {"TurnOf-vay", "TurnOf-vay"}}, {}, nullptr, "dance", 0},
+    // The birthday card: both stickers, then the pen draws the smiley's eyes; the card plays nothing.
+    {"drag100a", "Card",
+     {{"Star", "CardSpot", {{"TurnOn-note2", "TurnOn-note2"}}}, {"Heart", "CardSpot", {{"TurnOn-note1", "TurnOn-note1"}}},
+      {"Pen", "CardSpot", {{"TurnOn-eye1", "TurnOn-eye1"}, {"TurnOn-eye2", "TurnOn-eye2"}}}},
+     false, {{"TurnOn-eye1", ""}, {"TurnOn-eye2", ""}, {"TurnOn-note1", ""}, {"TurnOn-note2", ""}}, {}, nullptr, nullptr, 0},
 };
 
 class DressUpLevels : public LevelFixture {

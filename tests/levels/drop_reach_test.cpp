@@ -103,6 +103,8 @@ const EdgeDrop kDrops[] = {
     {"drag98ab", "Rags", "BoySpot", {0.4f, -3.1f, 0}, "the boy's trainers"},
     {"drag99a", "Top", "GirlSpot", {0, 3.2f, 0}, "the girl's ponytail"},
     {"drag99a", "Scissors", "GirlSpot", {0.9f, -1.6f, 0}, "the side of the long skirt"},
+    {"drag100a", "Heart", "CardSpot", {2.8f, 2.0f, 0}, "the card's top corner"},
+    {"drag100a", "Star", "CardSpot", {-2.8f, -2.0f, 0}, "the card's bottom corner"},
 };
 
 class DropReach : public LevelFixture {};
