@@ -1,5 +1,5 @@
 // The coat at the bus stop: picking the coat up takes it off the gentleman, and sliding it home
-// puts it back on him; a press during that slide is overtaken by its end.
+// puts it back on him, even when a finger catches it on the way.
 #include "tests/support/level_fixture.h"
 
 namespace marble::testing {
@@ -39,28 +39,33 @@ TEST_F(Drag97aTest, ThePressTakesTheCoatOffAndTheWayHomePutsItBack) {
   EXPECT_EQ(Faults(), std::vector<std::string>{});
 }
 
-TEST_F(Drag97aTest, AGlideHomeEndingUnderANewPressStillPutsTheCoatBack) {
+TEST_F(Drag97aTest, ACoatCaughtOnItsWayHomeStillEndsOnTheManAndCanThenGoToTheGirl) {
   OpenLevel("drag97a");
   const engine::Vec3 home = Piece("Coat")._initPos;
   DragTo("Coat", home + engine::Vec3{0, -4, 0});  // let go far from the girl: it slides home
   Frames(3);
   ASSERT_NE(At("Coat"), home);
-  game->PointerDown(OnScreen(At("Coat")));  // caught mid-slide
-  Frames(1);
+  const engine::Vec2 caught = OnScreen(At("Coat"));
+  game->PointerDown(caught);  // caught mid-slide: the slide still brings it home
+  for (int i = 0; i < 30; ++i) {
+    game->PointerMove(OnScreen(engine::Lerp(At("Coat"), At("GirlSpot"), 0.5f)));
+    Frames(1);
+  }
+  EXPECT_EQ(At("Coat"), home);
   ExpectCoatOnTheMan(false);
-  Seconds(0.5);  // held still while the old slide runs out
+  game->PointerUp(OnScreen(At("GirlSpot")));
+  Seconds(0.5);
+  EXPECT_FALSE(won()) << "let go while it was being pulled home";
+  EXPECT_EQ(At("Coat"), home);
   ExpectCoatOnTheMan(true);
   EXPECT_FALSE(CoatDrawn());
 
-  // Still held, it can go on the girl all the same.
-  game->PointerMove(OnScreen(At("GirlSpot")));
-  Frames(1);
-  game->PointerUp(OnScreen(At("GirlSpot")));
-  Seconds(0.5);
+  Place("Coat", "GirlSpot");
   EXPECT_TRUE(won());
+  ExpectCoatOnTheMan(false);
   EXPECT_EQ(Showing("Girl", "coat"), "coat_girl");
-  EXPECT_FALSE(Part("Brr").activeSelf());
-  EXPECT_FALSE(Part("Fan").activeSelf());
+  EXPECT_EQ(AnimationsPlayed("Man").back(), "kind");
+  for (const char* off : {"Brr", "IceCream", "Fan", "Sunglasses"}) EXPECT_FALSE(Part(off).activeSelf()) << off;
   EXPECT_EQ(Faults(), std::vector<std::string>{});
 }
 

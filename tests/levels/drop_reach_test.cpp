@@ -105,6 +105,8 @@ const EdgeDrop kDrops[] = {
     {"drag99a", "Scissors", "GirlSpot", {0.9f, -1.6f, 0}, "the side of the long skirt"},
     {"drag100a", "Heart", "CardSpot", {2.8f, 2.0f, 0}, "the card's top corner"},
     {"drag100a", "Star", "CardSpot", {-2.8f, -2.0f, 0}, "the card's bottom corner"},
+    {"drag100ab", "Teddy", "BabySpot", {-0.4f, 1.5f, 0}, "the top of the baby's head"},
+    {"drag100ab", "Pacifier", "BabySpot", {1.9f, -0.6f, 0}, "the baby's side of the quilt"},
 };
 
 class DropReach : public LevelFixture {};

@@ -99,6 +99,7 @@ inline const std::vector<LevelRow>& LevelRows() {
       {"drag99a", {{"Top", "GirlSpot", 2}, {"Scissors", "GirlSpot", 1}, {"Socks", "GirlSpot", 3, 2}}, 0},
       {"drag99ab", {{"Ball", "PawSpot", 0, kNever}, {"Thorn", "Ouch", 1}, {"Banana", "PawSpot", 0, kNever}}, 1.3},
       {"drag100a", {{"Star", "CardSpot", 1}, {"Heart", "CardSpot", 2}, {"Pen", "CardSpot", 3, 2}}, 0},
+      {"drag100ab", {{"Teddy", "BabySpot", 2}, {"Pacifier", "BabySpot", 1}}, 0},  // the cradle wins
   };
   return rows;
 }
