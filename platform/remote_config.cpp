@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/atomic_file.h"
 #include "platform/engine/runtime.h"
 #include "platform/prefs/moved_aside.h"
 #include "platform/web_request.h"
@@ -214,20 +215,9 @@ void RemoteConfig::Save(const std::map<std::string, std::string, std::less<>>& v
     file = storage_;
   }
   if (!file) return;
-  nlohmann::json text(values);
-  std::filesystem::path temporary = *file;
-  temporary += ".new";
-  {
-    std::ofstream out(temporary, std::ios::trunc);
-    out << text.dump(2) << '\n';
-    if (!out.flush()) {
-      Debug::LogError("remote configuration: cannot write '" + temporary.string() + "'");
-      return;
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, *file, error);  // whole or not at all
-  if (error) Debug::LogError("remote configuration: cannot replace '" + file->string() + "': " + error.message());
+  const nlohmann::json text(values);
+  if (std::string error = WriteFileAtomically(*file, text.dump(2) + "\n"); !error.empty())
+    Debug::LogError("remote configuration: " + error);
 }
 
 void RemoteConfig::SetServerAddress(std::string address) {
