@@ -32,6 +32,9 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
+// The painting budget of a frame in a window, which the off-screen pictures here play the part of.
+constexpr std::chrono::milliseconds kPaintBudget{20};
+
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 fs::path ShippedData() { return fs::path(MARBLE_SOURCE_DIR) / "data"; }
@@ -78,6 +81,7 @@ struct LevelOnScreen {
   LevelOnScreen(const ScratchPlayer& player, int index)
       : window({"bench", 540, 960, false, true}),
         session(player.options(), std::make_unique<engine::SwitchableNetwork>(), 540, 960) {
+    window.painter().SetPaintBudget(kPaintBudget);
     session.OpenScene("MainMenu");
     Frame();
     GameController::Instance->ChooseLevel(index);
@@ -100,10 +104,11 @@ void BM_DrawnFrameOverFloor(benchmark::State& state, int index, bool always) {
   LevelOnScreen level(player, index);
   level.window.painter().compositor().SetAlwaysDraw(always);
   bench::BareFrame floor;
-  double game = 0, bare = 0;
+  double game = 0, bare = 0, redrawn = 0;
   for (auto _ : state) {
     const auto start = Clock::now();
     level.Frame();
+    redrawn += static_cast<double>(level.window.painter().compositor().redrawnPixels());
     const auto drawn = Clock::now();
     floor.Draw();
     const auto floored = Clock::now();
@@ -114,6 +119,7 @@ void BM_DrawnFrameOverFloor(benchmark::State& state, int index, bool always) {
   const double frames = static_cast<double>(state.iterations());
   state.counters["floor_ms"] = bare / frames * 1000;
   state.counters["over_floor"] = game / bare;
+  state.counters["redrawn_share"] = redrawn / frames / (540.0 * 960.0);
 }
 
 const bool registeredLevels = [] {
@@ -138,6 +144,7 @@ void BM_LongestFrameThroughEveryLevel(benchmark::State& state) {
     ScratchPlayer player("hitch");
     desktop::SdlLibraries sdl(false);
     desktop::GameWindow window({"bench", 540, 960, false, true});
+    window.painter().SetPaintBudget(kPaintBudget);
     app::GameSession session(player.options(), std::make_unique<engine::SwitchableNetwork>(), 540, 960);
     engine::Engine& engine = session.engine();
     std::ostringstream lines;
