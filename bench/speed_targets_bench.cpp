@@ -87,9 +87,13 @@ struct LevelOnScreen {
     GameController::Instance->ChooseLevel(index);
     for (int i = 0; i < 90; ++i) Frame();
   }
-  void Frame() {
+  // Returns the seconds the engine's own frame took, before drawing.
+  double Frame() {
+    const auto start = Clock::now();
     session.engine().RunFrame(1.0 / 60);
+    const auto ran = Clock::now();
     window.Draw(session.engine());
+    return Seconds(ran - start);
   }
   desktop::SdlLibraries sdl{false};
   desktop::GameWindow window;
@@ -104,10 +108,11 @@ void BM_DrawnFrameOverFloor(benchmark::State& state, int index, bool always) {
   LevelOnScreen level(player, index);
   level.window.painter().compositor().SetAlwaysDraw(always);
   bench::BareFrame floor;
-  double game = 0, bare = 0, redrawn = 0;
+  double game = 0, bare = 0, redrawn = 0, engineShare = 0;
+  const std::size_t madeBefore = level.window.painter().textures().made();
   for (auto _ : state) {
     const auto start = Clock::now();
-    level.Frame();
+    engineShare += level.Frame();
     redrawn += static_cast<double>(level.window.painter().compositor().redrawnPixels());
     const auto drawn = Clock::now();
     floor.Draw();
@@ -120,6 +125,9 @@ void BM_DrawnFrameOverFloor(benchmark::State& state, int index, bool always) {
   state.counters["floor_ms"] = bare / frames * 1000;
   state.counters["over_floor"] = game / bare;
   state.counters["redrawn_share"] = redrawn / frames / (540.0 * 960.0);
+  state.counters["engine_ms"] = engineShare / frames * 1000;
+  state.counters["textures_made_per_frame"] =
+      static_cast<double>(level.window.painter().textures().made() - madeBefore) / frames;
 }
 
 const bool registeredLevels = [] {

@@ -15,6 +15,10 @@ bool Same(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == 
 // is one opaque copy already.
 constexpr std::size_t kFewestComposited = 2;
 
+// Frames a copy must stay as it is before it goes into the composited picture (a second at 60
+// frames a second): a piece that bobs a pixel now and then stays out of it.
+constexpr int kSettledFrames = 60;
+
 // Past this many changed parts they are drawn as the one box around them all.
 constexpr std::size_t kMostParts = 6;
 
@@ -124,15 +128,20 @@ bool FrameCompositor::Draw(const std::vector<DrawOp>& ops, int width, int height
   }
   if (!alwaysDraw_ && !last_.empty() && ops == last_) return false;
 
-  const auto unchanged = static_cast<std::size_t>(
-      std::mismatch(ops.begin(), ops.end(), last_.begin(), last_.end()).first - ops.begin());
+  // How many frames each copy has stayed as it is at its place in the list.
+  steady_.resize(ops.size(), 0);
+  for (std::size_t i = 0; i < ops.size(); ++i) steady_[i] = i < last_.size() && ops[i] == last_[i] ? steady_[i] + 1 : 0;
+  // The copies at the bottom that have stayed for a while: one that changes now and then (a
+  // blinking eye under the scenery) is left out, or the picture would be made again every frame.
+  std::size_t settled = 0;
+  while (settled < ops.size() && steady_[settled] >= kSettledFrames) ++settled;
   std::size_t kept = backdropOps_.size();
   bool backdrop = kept > 0 && kept <= ops.size() && std::equal(backdropOps_.begin(), backdropOps_.end(), ops.begin());
-  // Composite again when what stayed the same reaches past the picture, or the picture no longer holds.
-  if ((backdrop && unchanged > kept) || (!backdrop && unchanged >= kFewestComposited)) {
-    Composite(ops, unchanged);
+  // Composite again when what settled reaches past the picture, or the picture no longer holds.
+  if ((backdrop && settled > kept) || (!backdrop && settled >= kFewestComposited)) {
+    Composite(ops, settled);
     kept = backdropOps_.size();
-    backdrop = kept == unchanged && backdrop_;
+    backdrop = kept == settled && backdrop_;
   }
   if (keepsPicture_ && !alwaysDraw_ && !last_.empty() && FindChanges(ops)) {
     DrawParts(ops, backdrop ? kept : 0, backdrop);

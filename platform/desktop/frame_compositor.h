@@ -62,6 +62,7 @@ class FrameCompositor {
   SDL_Renderer* renderer_;
   std::vector<DrawOp> last_, backdropOps_;
   std::vector<SDL_Rect> changed_;  // reused
+  std::vector<int> steady_;        // frames each copy has stayed as it is
   SDL_Texture* backdrop_ = nullptr;
   int width_ = 0, height_ = 0;
   std::uint64_t textures_ = 0;

@@ -206,7 +206,8 @@ TEST_P(DrawingShortcuts, LookLikePlainDrawing) {
   EXPECT_LT(d.mean, 1.5) << moment.name;
   EXPECT_LT(d.farShare, 0.002) << moment.name;
   if (moment.level) {
-    EXPECT_GT(drawn, 2u) << "the still scenery of " << moment.name << " was never composited";
+    // The sky and at least the scenery right above it, up to the first piece that moves.
+    EXPECT_GE(drawn, 2u) << "the still scenery of " << moment.name << " was never composited";
   }
 }
 
