@@ -184,6 +184,13 @@ const LevelCase kLevels[] = {
      {{"Star", "CardSpot", {{"TurnOn-note2", "TurnOn-note2"}}}, {"Heart", "CardSpot", {{"TurnOn-note1", "TurnOn-note1"}}},
       {"Pen", "CardSpot", {{"TurnOn-eye1", "TurnOn-eye1"}, {"TurnOn-eye2", "TurnOn-eye2"}}}},
      false, {{"TurnOn-eye1", ""}, {"TurnOn-eye2", ""}, {"TurnOn-note1", ""}, {"TurnOn-note2", ""}}, {}, nullptr, nullptr, 0},
+    // The rock star: the jacket starts him rocking; with the microphone the music notes fly.
+    {"drag102a", "Singer",
+     {{"Jacket", "SingerSpot", {}, "rock"}, {"Speaker", "SpeakerSpot", {}},
+      {"Mic", "SingerSpot", {{"micro_TURNON", "micro_TURNON"}}}},
+     false, {{"micro_TURNON", ""}, {"not_nhac_1", ""}, {"not_nhac_4", ""}, {"not_nhac_5", ""}},
+     {{"not_nhac_1", "not_nhac_1"}, {"not_nhac_4", "not_nhac_2"}, {"not_nhac_5", "not_nhac_3"}, {"body", "jacket"}}, nullptr, "rock",
+     0},
 };
 
 class DressUpLevels : public LevelFixture {

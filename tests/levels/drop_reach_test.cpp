@@ -113,6 +113,11 @@ const EdgeDrop kDrops[] = {
     {"drag100a", "Star", "CardSpot", {-2.8f, -2.0f, 0}, "the card's bottom corner"},
     {"drag100ab", "Teddy", "BabySpot", {-0.4f, 1.5f, 0}, "the top of the baby's head"},
     {"drag100ab", "Pacifier", "BabySpot", {1.9f, -0.6f, 0}, "the baby's side of the quilt"},
+    {"drag101a", "Cupboard", "CupboardSpot", {1.2f, 1.4f, 0}, "the cupboard outline's top corner"},
+    {"drag101a", "Stove", "StoveSpot", {-1.0f, -1.5f, 0}, "the cooker outline's foot"},
+    {"drag102a", "Jacket", "SingerSpot", {0, 3.1f, 0}, "the singer's hair"},
+    {"drag102a", "Jacket", "SingerSpot", {0.4f, -3.1f, 0}, "the singer's boots"},
+    {"drag102a", "Speaker", "SpeakerSpot", {0.6f, -1.0f, 0}, "the tape cross"},
 };
 
 class DropReach : public LevelFixture {};

@@ -103,6 +103,8 @@ inline const std::vector<LevelRow>& LevelRows() {
       {"drag99ab", {{"Ball", "PawSpot", 0, kNever}, {"Thorn", "Ouch", 1}, {"Banana", "PawSpot", 0, kNever}}, 1.3},
       {"drag100a", {{"Star", "CardSpot", 1}, {"Heart", "CardSpot", 2}, {"Pen", "CardSpot", 3, 2}}, 0},
       {"drag100ab", {{"Teddy", "BabySpot", 2}, {"Pacifier", "BabySpot", 1}}, 0},  // the cradle wins
+      {"drag101a", {{"Stove", "StoveSpot", 3}, {"Cupboard", "CupboardSpot", 2}, {"Table", "TableSpot", 1}}, 0},
+      {"drag102a", {{"Speaker", "SpeakerSpot", 2}, {"Jacket", "SingerSpot", 1}, {"Mic", "SingerSpot", 3, 2}}, 0},
   };
   return rows;
 }
