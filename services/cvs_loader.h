@@ -25,7 +25,7 @@ class CVSLoader : public Component {
   static constexpr std::size_t kMaxSheetBytes = 1 << 20;
 
   std::string host;             // the spreadsheet service, as "https://docs.google.com"
-  double timeoutSeconds = 20;   // for the whole download
+  float timeoutSeconds = 20;    // for the whole download
 
   void DownloadTable(const std::string& sheetId, std::function<void(const std::string&)> onSheetLoadedAction);
 
