@@ -21,7 +21,7 @@ void Call(const char* what, AdFormat format, const std::string& unit, nlohmann::
   TraceAds("call", what, format, unit, std::move(more));
 }
 void Answer(const char* what, AdFormat format, const std::string& unit, nlohmann::json more = {}) {
-  TraceAds("event", what, format, unit, std::move(more));
+  TraceAds("answer", what, format, unit, std::move(more));
 }
 
 bool Online() { return Engine::Current().network().Check() != NetworkReachability::NotReachable; }

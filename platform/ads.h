@@ -15,7 +15,7 @@
 // thread. The headless presenter watches each ad for a scripted while (the runner scripts it,
 // docs/sim.md); the desktop one draws a house ad over the window.
 //
-// Trace: "ads" with "call" (what the game asked: init, load, show, banner, ...) or "event"
+// Trace: "ads" with "call" (what the game asked: init, load, show, banner, ...) or "answer"
 // (what the SDK answered: initialized, loaded, loadFailed, ...), with "format", "unit", "code".
 
 #include <array>

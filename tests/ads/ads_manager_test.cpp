@@ -32,7 +32,7 @@ class AdsManagerTest : public testing::GameSceneFixture {
   int events(const std::string& what, AdFormat format) const {
     int n = 0;
     for (const auto& e : trace.Of("ads"))
-      n += e.contains("event") && e["event"] == what && e["format"] == engine::AdFormatName(format);
+      n += e.contains("answer") && e["answer"] == what && e["format"] == engine::AdFormatName(format);
     return n;
   }
   int loads(AdFormat format) const {
