@@ -49,6 +49,8 @@ const EdgeDrop kDrops[] = {
     {"drag45a", "GreenPotion", "BedSpot", {-2.3f, -0.9f, 0}, "the end of the rose bed"},
     {"drag46a", "RedBalloon", "TableSpot", {-2.8f, -0.4f, 0}, "the corner of the table"},
     {"drag46a", "PinkBalloon", "TableSpot", {2.0f, 0.4f, 0}, "the present on the table"},
+    {"drag47a", "CoffeePot", "CupSpot", {1.25f, 0, 0}, "the cup's handle"},
+    {"drag47a", "CoffeePot", "CupSpot", {-1.3f, -1.05f, 0}, "the rim of the saucer"},
     {"drag48a", "Hat", "MusicianSpot", {0, 2.7f, 0}, "the musician's beanie"},
     {"drag48a", "Cat", "MusicianSpot", {0.3f, -2.7f, 0}, "the musician's shoes"},
     {"drag49a", "Candle1", "CakeSpot", {1.8f, -0.5f, 0}, "the right side of the cake"},
