@@ -55,7 +55,7 @@ class LevelFixture : public GameSceneFixture {
   std::vector<std::string> AnimationsPlayed(const std::string& path) const;
   // Whether slot `slot` of the skeleton at `path` shows `attachment` ("" for nothing).
   std::string Showing(const std::string& path, const std::string& slot) const;
-  // Where a point of the world is on the screen, for a finger held across frames.
+  // Where a world point shows on the screen, for a test that moves the finger itself.
   engine::Vec2 OnScreen(engine::Vec3 world) const;
 };
 
