@@ -125,6 +125,12 @@ const EdgeDrop kDrops[] = {
     {"drag102a", "Jacket", "SingerSpot", {0, 3.1f, 0}, "the singer's hair"},
     {"drag102a", "Jacket", "SingerSpot", {0.4f, -3.1f, 0}, "the singer's boots"},
     {"drag102a", "Speaker", "SpeakerSpot", {0.6f, -1.0f, 0}, "the tape cross"},
+    {"drag103a", "Hammer", "BenchSpot", {-1.5f, -1.2f, 0}, "the end of the planks"},
+    {"drag103ab", "Scissors", "MayorSpot", {0, 2.9f, 0}, "the mayor's head"},
+    {"drag103ab", "Scissors", "MayorSpot", {0.3f, -3.1f, 0}, "the mayor's shoes"},
+    {"drag104ab", "Key", "RocketSpot", {0, 2.9f, 0}, "the rocket's nose"},
+    {"drag104ab", "Key", "RocketSpot", {-1.2f, -1.9f, 0}, "the rocket's fin"},
+    {"drag105ab", "Bed", "BedSpot", {1.3f, -1.2f, 0}, "the foot of the bed's outline"},
 };
 
 class DropReach : public LevelFixture {};
