@@ -52,6 +52,12 @@ const EdgeDrop kDrops[] = {
     {"drag65a", "Remote", "GrandpaSpot", {0, 1.4f, 0}, "Grandpa's bald head"},
     {"drag65a", "Remote", "GrandpaSpot", {1.5f, -1.6f, 0}, "the arm of his chair"},
     {"drag65a", "Plug", "SocketSpot", {0.45f, -0.4f, 0}, "the socket's corner"},
+    {"drag70a", "Stove", "GrillSpot", {1.3f, 0.6f, 0}, "the rim of the grill"},
+    {"drag70a", "Stove", "GrillSpot", {0.6f, -1.5f, 0}, "the foot of a grill leg"},
+    {"drag72a", "Hat", "GrandpaSpot", {0, 2.4f, 0}, "the top of Grandpa's head"},
+    {"drag72a", "Juice", "GrandpaSpot", {1.1f, -2.3f, 0}, "the hem of his shirt"},
+    {"drag72ab", "Hat", "BoySpot", {0.3f, 2.0f, 0}, "the top of the boy's head"},
+    {"drag72ab", "Gloves", "BoySpot", {-0.9f, -1.9f, 0}, "the hem of his coat"},
 };
 
 class DropReach : public LevelFixture {};

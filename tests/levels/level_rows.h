@@ -58,6 +58,8 @@ inline const std::vector<LevelRow>& LevelRows() {
        {{"Laundry", "GirlSpot", 0, kNever}, {"Batter", "OvenSpot", 2}, {"Lamb", "GirlSpot", 1},
         {"Baked/PicnicBasket", "GirlSpot", 3}},
        0},
+      {"drag70a", {{"Stove", "GrillSpot", 1}, {"Meat", "GrillSpot", 2, 1}, {"Salt", "GrillSpot", 3, 2}}, 2.5},
+      {"drag72a", {{"Hat", "GrandpaSpot", 2}, {"Juice", "GrandpaSpot", 1}, {"Teeth", "GrandpaSpot", 3, 2}}, 0},
   };
   return rows;
 }
