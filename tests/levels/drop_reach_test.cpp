@@ -64,6 +64,9 @@ const EdgeDrop kDrops[] = {
     {"drag72a", "Juice", "GrandpaSpot", {1.1f, -2.3f, 0}, "the hem of his shirt"},
     {"drag72ab", "Hat", "BoySpot", {0.3f, 2.0f, 0}, "the top of the boy's head"},
     {"drag72ab", "Gloves", "BoySpot", {-0.9f, -1.9f, 0}, "the hem of his coat"},
+    {"drag75a", "Pot", "StoveSpot", {1.4f, -0.9f, 0}, "the stove's lower corner"},
+    {"drag75a", "Carrots", "RabbitSpot", {0.3f, 1.8f, 0}, "the rabbit's ear"},
+    {"drag75a", "Carrots", "RabbitSpot", {0.8f, -1.7f, 0}, "the chopping board"},
 };
 
 class DropReach : public LevelFixture {};

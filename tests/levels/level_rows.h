@@ -69,6 +69,9 @@ inline const std::vector<LevelRow>& LevelRows() {
        0},
       {"drag70a", {{"Stove", "GrillSpot", 1}, {"Meat", "GrillSpot", 2, 1}, {"Salt", "GrillSpot", 3, 2}}, 2.5},
       {"drag72a", {{"Hat", "GrandpaSpot", 2}, {"Juice", "GrandpaSpot", 1}, {"Teeth", "GrandpaSpot", 3, 2}}, 0},
+      {"drag73b",
+       {{"Teddy", "BabySpot", 0, kNever}, {"Duck", "BabySpot", 0, kNever}, {"Ball", "BabySpot", 0, kNever}, {"Bottle", "BabySpot", 1}},
+       1.6},
   };
   return rows;
 }
