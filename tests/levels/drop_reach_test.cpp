@@ -67,6 +67,14 @@ const EdgeDrop kDrops[] = {
     {"drag75a", "Pot", "StoveSpot", {1.4f, -0.9f, 0}, "the stove's lower corner"},
     {"drag75a", "Carrots", "RabbitSpot", {0.3f, 1.8f, 0}, "the rabbit's ear"},
     {"drag75a", "Carrots", "RabbitSpot", {0.8f, -1.7f, 0}, "the chopping board"},
+    {"drag78a", "Net", "RimSpot", {-1.4f, 1.0f, 0}, "the backboard's corner"},
+    {"drag78a", "Ball", "RackSpot", {0.9f, -0.5f, 0}, "the basket's leg"},
+    {"drag79a", "Posts", "RackSpot", {1.2f, 1.8f, 0}, "the top corner of the rack's outline"},
+    {"drag79a", "Posts", "RackSpot", {-1.0f, -1.9f, 0}, "the foot of the rack's outline"},
+    {"drag80a", "Handle", "CaseSpot", {1.7f, 1.0f, 0}, "the case's top corner"},
+    {"drag80a", "Handle", "CaseSpot", {-1.6f, -0.9f, 0}, "the case's lower corner"},
+    {"drag81a", "Glass", "WindowSpot", {-1.3f, -1.2f, 0}, "the window's lower corner"},
+    {"drag81a", "Glass", "WindowSpot", {1.3f, 1.2f, 0}, "the window's upper corner"},
 };
 
 class DropReach : public LevelFixture {};
