@@ -15,7 +15,8 @@ constexpr SDL_Color kBars{43, 58, 85, 255};
 
 GameWindow::GameWindow(const WindowSettings& settings) {
   if (settings.offscreen) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, settings.width, settings.height, 32, SDL_PIXELFORMAT_RGBA32);
+    // The pixel format of a desktop window's surface, so that off-screen pictures cost what a window does.
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, settings.width, settings.height, 32, SDL_PIXELFORMAT_RGB888);
     if (!surface_) ThrowSdlError("cannot make an off-screen picture of " + std::to_string(settings.width) + " x " +
                                  std::to_string(settings.height) + " pixels");
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
@@ -85,6 +86,7 @@ void GameWindow::Handle(const SDL_Event& event, engine::Engine& engine, Events& 
             events.resized = true;
           }
           break;
+        case SDL_WINDOWEVENT_EXPOSED: painter_->Forget(); break;  // what was shown may be gone
         case SDL_WINDOWEVENT_FOCUS_GAINED: engine.SetFocus(true); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: engine.SetFocus(false); break;
         case SDL_WINDOWEVENT_MINIMIZED:
@@ -138,13 +140,20 @@ void GameWindow::Handle(const SDL_Event& event, engine::Engine& engine, Events& 
 }
 
 void GameWindow::Draw(engine::Engine& engine, engine::Vec2 shake) {
-  SDL_RenderSetViewport(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
-  SDL_RenderClear(renderer_);
   const SDL_Rect view{game_.x + static_cast<int>(shake.x), game_.y + static_cast<int>(shake.y), game_.w, game_.h};
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  // The game's sky is opaque: the window needs clearing only where bars or a shake show it, and
+  // then the whole game screen is drawn again.
+  if (view.x != 0 || view.y != 0 || view.w != width || view.h != height) {
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
+    SDL_RenderClear(renderer_);
+    painter_->Forget();
+  }
   SDL_RenderSetViewport(renderer_, &view);
-  painter_->Paint(engine);
-  SDL_RenderPresent(renderer_);
+  // A frame that shows what the last one did is neither drawn nor presented.
+  if (painter_->Paint(engine)) SDL_RenderPresent(renderer_);
 }
 
 void GameWindow::SavePng(const std::filesystem::path& file) const {

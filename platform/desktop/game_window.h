@@ -49,6 +49,7 @@ class GameWindow {
   void SavePng(const std::filesystem::path& file) const;
 
   const ScenePainter& painter() const { return *painter_; }
+  ScenePainter& painter() { return *painter_; }
   SDL_Window* sdlWindow() const { return window_; }  // empty off-screen
 
  private:
