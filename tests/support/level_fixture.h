@@ -4,6 +4,7 @@
 // rubs its pieces by their paths below the level's root.
 
 #include <string>
+#include <vector>
 
 #include "levels/vocabulary.h"
 #include "tests/support/game_scene_fixture.h"
@@ -13,8 +14,8 @@ namespace marble::testing {
 class LevelFixture : public GameSceneFixture {
  protected:
   // Opens the game on the shipped template "levels/<name>" and lets its pieces take their first
-  // frame.
-  void OpenLevel(const std::string& name);
+  // frame. The templates `after` follow it in the level list.
+  void OpenLevel(const std::string& name, const std::vector<std::string>& after = {});
 
   // The level's root and what lies below it.
   engine::GameObject& root() const;

@@ -1,0 +1,46 @@
+// `marble` finds the desktop front end beside its own executable and loads it on first use.
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/desktop_front_end.h"
+
+namespace marble::app {
+
+namespace {
+
+constexpr const char* kModuleName = "marble_desktop.so";
+
+std::filesystem::path ModulePath() {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return (error ? std::filesystem::path(".") : self.parent_path()) / kModuleName;
+}
+
+}  // namespace
+
+const DesktopFrontEnd* LoadDesktopFrontEnd(std::ostream& errors, const char* command) {
+  static const DesktopFrontEnd* loaded = nullptr;
+  if (loaded) return loaded;
+  const std::filesystem::path module = ModulePath();
+  // Kept for the rest of the run: the front end's threads and exit handlers live in it.
+  void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!handle) {
+    const char* why = dlerror();
+    errors << command << ": the desktop front end " << module.string() << " cannot be loaded: " << (why ? why : "unknown error")
+           << '\n';
+    return nullptr;
+  }
+  using Entry = const DesktopFrontEnd* (*)();
+  const auto entry = reinterpret_cast<Entry>(dlsym(handle, "MarbleDesktopFrontEnd"));
+  if (!entry) {
+    errors << command << ": " << module.string() << " is not the game's desktop front end\n";
+    return nullptr;
+  }
+  loaded = entry();
+  return loaded;
+}
+
+}  // namespace marble::app
