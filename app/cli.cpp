@@ -24,6 +24,7 @@ constexpr const char* kUsage =
     "  play   --headless [--seconds S]                        play without a window, printing what happens\n"
     "  sim    [--scene NAME] [--script FILE]                  run headless on a script (standard input\n"
     "                                                         when no script is given) and write a trace\n"
+    "         [--now YYYY-MM-DDTHH:MM] [--tz ZONE]            ... starting at that local time, in that zone\n"
     "  autoplay [--level N]                                   play every level's walkthrough headless and\n"
     "                                                         say how each went\n"
     "  autoplay --window [--size WxH]                         ... on screen, at normal speed\n"
@@ -35,6 +36,7 @@ constexpr const char* kUsage =
 int Sim(OptionReader& reader) {
   SimOptions options;
   options.common = ReadCommonOptions(reader);
+  ReadClockOptions(reader, options.common);
   options.scene = reader.Text("--scene");
   const auto script = reader.Path("--script");
   reader.Finish();

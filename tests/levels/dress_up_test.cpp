@@ -141,6 +141,16 @@ const LevelCase kLevels[] = {
     {"drag89a", "Jogger",
      {{"Treadmill", "JoggerSpot", {{"TurnOn-maychay", "TurnOn-maychay"}}, "run"}},
      false, {{"TurnOn-maychay", ""}}, {}, nullptr, "run", 0},
+    // The torchlight shows the monster on the wall is his coat.
+    {"drag90a", "Boy",
+     {{"Torch", "BoySpot", {{"TurnOn-denpin", "TurnOn-denpin"}}}, {"Battery", "BoySpot", {{"TurnOn-light", "light"}}}},
+     false, {{"TurnOn-denpin", ""}, {"TurnOn-light", ""}, {"shadow", "monster"}}, {{"shadow", "coat"}}, nullptr, "brave", 0},
+    // The crown's new pose keeps the tail; the trident sends her swimming among the dolphins.
+    {"drag94a", "Girl",
+     {{"Tail", "GirlSpot", {{"TurnOn-duoi", "TurnOn-duoi"}}},
+      {"Starfish", "GirlSpot", {{"TurnOn-duoi", "TurnOn-duoi"}}, "queen"},
+      {"Trident", "GirlSpot", {{"TurnOn-dinhba", "TurnOn-dinhba"}}, "swim"}},
+     false, {{"TurnOn-duoi", ""}}, {{"crown", "crown"}, {"legs", ""}}, "Splash", "swim", 0},
 };
 
 class DressUpLevels : public LevelFixture {

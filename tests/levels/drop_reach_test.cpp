@@ -82,6 +82,20 @@ const EdgeDrop kDrops[] = {
     {"drag89a", "Treadmill", "JoggerSpot", {0.2f, 2.5f, 0}, "the jogger's head"},
     {"drag89ab", "Desk", "DeskSpot", {1.5f, -0.6f, 0}, "the desk mark's corner"},
     {"drag89ab", "Chair", "ChairSpot", {0.6f, -0.9f, 0}, "the foot of the chair mark"},
+    {"drag90a", "Torch", "BoySpot", {-0.2f, 2.0f, 0}, "the top of the boy's head"},
+    {"drag90ab", "Pan", "StoveSpot", {1.6f, -1.6f, 0}, "the oven door"},
+    {"drag90ab", "Pan", "StoveSpot", {-2.2f, 1.6f, 0}, "the end of the hob"},
+    {"drag91a", "Burger", "BoySpot", {0.3f, -1.8f, 0}, "the hem of the boy's T-shirt"},
+    {"drag91a", "Burger", "BoySpot", {-0.2f, 2.0f, 0}, "the top of the boy's head"},
+    {"drag92a", "Clipper", "HandSpot", {0, 2.2f, 0}, "the tips of her fingers"},
+    {"drag92a", "Clipper", "HandSpot", {-1.6f, -0.9f, 0}, "her thumb"},
+    {"drag92ab", "Bolt", "CloudSpot", {-1.5f, -0.2f, 0}, "the cloud's left end"},
+    {"drag93ab", "Shower", "DogSpot", {2.1f, 0.2f, 0}, "the dog's tail"},
+    {"drag93ab", "Shower", "DogSpot", {-2.1f, 0.7f, 0}, "the dog's ear"},
+    {"drag94a", "Tail", "GirlSpot", {0, 2.8f, 0}, "the top of the girl's head"},
+    {"drag94a", "Tail", "GirlSpot", {0, -2.7f, 0}, "the girl's feet"},
+    {"drag94ab", "Chalk", "BoardSpot", {-3.4f, -2.0f, 0}, "the blackboard's lower corner"},
+    {"drag95ab", "Head", "RobotSpot", {0.9f, -2.3f, 0}, "the robot's wheel"},
 };
 
 class DropReach : public LevelFixture {};

@@ -77,6 +77,17 @@ inline const std::vector<LevelRow>& LevelRows() {
       {"drag88ab", {{"Number7", "Slot7", 3}, {"Number6", "Slot6", 1}, {"Number2", "Slot2", 2}}, 0},
       {"drag89a", {{"Treadmill", "JoggerSpot", 1}}, 0},
       {"drag89ab", {{"Desk", "DeskSpot", 2}, {"Chair", "ChairSpot", 3}, {"Shelf", "ShelfSpot", 1}}, 0},
+      {"drag90a", {{"Torch", "BoySpot", 1}, {"Battery", "BoySpot", 2, 1}}, 0},
+      {"drag90ab", {{"Pan", "StoveSpot", 1}, {"Butter", "StoveSpot", 2, 1}, {"Meat", "StoveSpot", 3, 2}, {"Pepper", "StoveSpot", 4, 3}}, 0},
+      {"drag91a", {{"Burger", "BoySpot", 1}, {"Cheese", "BoardSpot", 2, 1}, {"Knife", "BoardSpot", 3, 2}, {"Slice", "BoySpot", 4}}, 0},
+      {"drag91ab", {{"Coin", "CoinSpot", 3}, {"Hook", "HookSpot", 1}, {"Lever", "LeverSpot", 2}}, 0},
+      {"drag92a", {{"Clipper", "HandSpot", 1}, {"File", "HandSpot", 2, 1}, {"Polish", "HandSpot", 3, 2}}, 0},
+      {"drag93ab", {{"Shower", "DogSpot", 1}, {"Clippers", "DogSpot", 2, 1}, {"Bow", "DogSpot", 3, 2}}, 0},
+      {"drag94a", {{"Tail", "GirlSpot", 1}, {"Starfish", "GirlSpot", 2, 1}, {"Trident", "GirlSpot", 3, 2}}, 0},
+      {"drag94ab",
+       {{"Pencil", "BoardSpot", 0, kNever}, {"Crayon", "BoardSpot", 0, kNever}, {"Chalk", "BoardSpot", 1},
+        {"Brush", "BoardSpot", 0, kNever}},
+       0},
   };
   return rows;
 }
