@@ -133,6 +133,11 @@ const LevelCase kLevels[] = {
     {"drag51a", "Patch",
      {{"Board", "PatchSpot", {{"TurnOn-board", "TurnOn-board"}}}, {"Manure", "PatchSpot", {}, "grow"}},
      true, {{"TurnOn-board", ""}}, {}, nullptr, "giant", 0.8},
+    {"drag57", "Painter",
+     {{"Mask", "PainterSpot", {{"TurnOn-mash", "TurnOn-mash"}}},
+      {"Paint", "PainterSpot", {{"TurnOn-paint", "TurnOn-paint"}}},
+      {"Tape", "PainterSpot", {{"TurnOn-tape", "TurnOn-tape"}}}},
+     true, {{"TurnOn-mash", ""}, {"TurnOn-paint", ""}, {"TurnOn-tape", ""}, {"fresh_wall", ""}}, {{"fresh_wall", "fresh_wall"}}, nullptr, "paint", 0},
     // The traveller falls asleep with both on, and the noisy street outside gives way to the night.
     {"drag88a", "Man",
      {{"Headphones", "ManSpot", {{"TurnOn-headphone1", "TurnOn-headphone1"}, {"TurnOn-headphone2", "TurnOn-headphone2"}}},
