@@ -11,6 +11,8 @@ namespace marble::desktop {
 namespace {
 constexpr int kWidestRatioWidth = 3, kWidestRatioHeight = 4;
 constexpr SDL_Color kBars{43, 58, 85, 255};
+// What a frame may spend painting new textures, of the 50 ms no frame should take.
+constexpr std::chrono::milliseconds kPaintBudget{20};
 }  // namespace
 
 GameWindow::GameWindow(const WindowSettings& settings) {
@@ -36,6 +38,9 @@ GameWindow::GameWindow(const WindowSettings& settings) {
     if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   }
   painter_ = std::make_unique<ScenePainter>(renderer_);
+  // A window paints a new level's textures over a few frames rather than stall on one; an
+  // off-screen picture is the same on every run.
+  if (!settings.offscreen) painter_->SetPaintBudget(kPaintBudget);
   FitGameScreen();
 }
 
