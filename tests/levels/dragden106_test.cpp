@@ -40,10 +40,10 @@ TEST_F(DragDen106Test, OnlyRubbingAfterThePuffCountsAcrossStrokesAndTheGenieCome
   EXPECT_FALSE(Lamp().isDrag2);
   EXPECT_FALSE(Part("Lamp/Dust").activeSelf());
   EXPECT_EQ(AnimationsPlayed("Genie").back(), "appear");
-  Seconds(1.9);
-  EXPECT_EQ(wins, 0);
+  Seconds(1.5);  // the count passed 40 within the stroke's last quarter second
+  EXPECT_EQ(wins, 0) << "the win waits 2 s after the genie comes out";
   EXPECT_EQ(AnimationsPlayed("Genie").back(), "float");
-  Seconds(0.2);
+  Seconds(0.5);
   EXPECT_EQ(wins, 1);
 
   const std::int32_t atWin = Lamp().count;

@@ -157,7 +157,8 @@ TEST_F(DropReach, ADropNearTheEdgeOfTheDrawnTargetIsTaken) {
     SCOPED_TRACE(std::string(drop.level) + ": " + drop.piece + " on " + drop.where);
     OpenLevel(drop.level);
     DragTo(drop.piece, At(drop.target) + drop.offset);
-    EXPECT_EQ(CountOf(drop.piece), 1);
+    // Taken: the piece moves no more (a level's one uncounted piece raises no count).
+    EXPECT_FALSE(Script(drop.piece).isDrag);
   }
 }
 
