@@ -163,6 +163,16 @@ const LevelCase kLevels[] = {
       {"Starfish", "GirlSpot", {{"TurnOn-duoi", "TurnOn-duoi"}}, "queen"},
       {"Trident", "GirlSpot", {{"TurnOn-dinhba", "TurnOn-dinhba"}}, "swim"}},
      false, {{"TurnOn-duoi", ""}}, {{"crown", "crown"}, {"legs", ""}}, "Splash", "swim", 0},
+    // Grandpa's rod: the magnet and the crank in either order; the ring comes up on the magnet.
+    {"drag119ab", "Grandpa",
+     {{"Magnet", "LineSpot", {{"namcham_TURNON", "namcham_TURNON"}}},
+      {"Crank", "ReelSpot", {{"tayquay_TURNON", "tayquay_TURNON"}}},
+      {"Ring", "GrandpaSpot", {}, "reel"}},
+     false, {{"namcham_TURNON", ""}, {"tayquay_TURNON", ""}, {"ring", ""}}, {{"ring", "ring"}, {"head", "head_happy"}}, nullptr, "cheer", 2.5},
+    // The birthday puppy: collar first; the cake is set before it as it puts on its party hat.
+    {"drag120ab", "Puppy",
+     {{"Collar", "PuppySpot", {{"necklace_TurnON", "necklace"}}}, {"Cake", "PuppySpot", {}, "party"}},
+     false, {{"necklace_TurnON", ""}, {"cake", ""}}, {{"cake", "cake"}, {"head", "head_happy"}}, nullptr, "party", 0},
 };
 
 class DressUpLevels : public LevelFixture {

@@ -121,6 +121,11 @@ const EdgeDrop kDrops[] = {
     {"drag94a", "Tail", "GirlSpot", {0, -2.7f, 0}, "the girl's feet"},
     {"drag94ab", "Chalk", "BoardSpot", {-3.4f, -2.0f, 0}, "the blackboard's lower corner"},
     {"drag95ab", "Head", "RobotSpot", {0.9f, -2.3f, 0}, "the robot's wheel"},
+    {"drag119a", "Key", "BoxSpot", {-0.9f, 1.1f, 0}, "the control box's top corner"},
+    {"drag119ab", "Magnet", "LineSpot", {0, -2.0f, 0}, "the end of the fishing line"},
+    {"drag119ab", "Crank", "ReelSpot", {0.3f, 0.35f, 0}, "the rim of the reel"},
+    {"drag120ab", "Collar", "PuppySpot", {0.8f, 1.7f, 0}, "the puppy's ear"},
+    {"drag120ab", "Collar", "PuppySpot", {0.35f, -1.75f, 0}, "the puppy's paws"},
 };
 
 class DropReach : public LevelFixture {};

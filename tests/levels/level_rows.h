@@ -101,6 +101,9 @@ inline const std::vector<LevelRow>& LevelRows() {
        {{"Pencil", "BoardSpot", 0, kNever}, {"Crayon", "BoardSpot", 0, kNever}, {"Chalk", "BoardSpot", 1},
         {"Brush", "BoardSpot", 0, kNever}},
        0},
+      {"drag118a", {{"Roll", "BoySpot", 1}}, 0},
+      {"drag119ab", {{"Crank", "ReelSpot", 2}, {"Magnet", "LineSpot", 1}, {"Ring", "GrandpaSpot", 3, 2}}, 2.5},
+      {"drag120ab", {{"Collar", "PuppySpot", 1}, {"Cake", "PuppySpot", 2, 1}}, 0},
   };
   return rows;
 }
