@@ -97,6 +97,10 @@ const EdgeDrop kDrops[] = {
     {"drag94a", "Tail", "GirlSpot", {0, -2.7f, 0}, "the girl's feet"},
     {"drag94ab", "Chalk", "BoardSpot", {-3.4f, -2.0f, 0}, "the blackboard's lower corner"},
     {"drag95ab", "Head", "RobotSpot", {0.9f, -2.3f, 0}, "the robot's wheel"},
+    {"drag107a", "Plank", "KennelSpot", {-1.0f, 1.9f, 0}, "the kennel's roof"},
+    {"drag107a", "Plank", "KennelSpot", {2.0f, -2.0f, 0}, "the kennel's lower corner"},
+    {"drag108a", "Star", "TreeSpot", {0, 3.3f, 0}, "the top of the tree"},
+    {"drag108a", "Bell", "TreeSpot", {2.5f, -2.5f, 0}, "the tree's lowest branch"},
 };
 
 class DropReach : public LevelFixture {};

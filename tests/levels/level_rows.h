@@ -91,6 +91,8 @@ inline const std::vector<LevelRow>& LevelRows() {
        {{"Pencil", "BoardSpot", 0, kNever}, {"Crayon", "BoardSpot", 0, kNever}, {"Chalk", "BoardSpot", 1},
         {"Brush", "BoardSpot", 0, kNever}},
        0},
+      {"drag107a", {{"Plank", "KennelSpot", 1}, {"Nail", "KennelSpot", 2, 1}, {"Hammer", "KennelSpot", 3, 2}}, 3},
+      {"drag108a", {{"Bell", "TreeSpot", 3}, {"Star", "TreeSpot", 1}, {"Bauble", "TreeSpot", 2}}, 0.8},
   };
   return rows;
 }
