@@ -101,6 +101,8 @@ const EdgeDrop kDrops[] = {
     {"drag107a", "Plank", "KennelSpot", {2.0f, -2.0f, 0}, "the kennel's lower corner"},
     {"drag108a", "Star", "TreeSpot", {0, 3.3f, 0}, "the top of the tree"},
     {"drag108a", "Bell", "TreeSpot", {2.5f, -2.5f, 0}, "the tree's lowest branch"},
+    {"drag109a", "Shake", "BoySpot", {0, 1.6f, 0}, "the boy's head"},
+    {"drag109a", "Shake", "BoySpot", {0.2f, -1.6f, 0}, "the boy's feet"},
 };
 
 class DropReach : public LevelFixture {};
