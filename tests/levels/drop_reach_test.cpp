@@ -103,6 +103,8 @@ const EdgeDrop kDrops[] = {
     {"drag108a", "Bell", "TreeSpot", {2.5f, -2.5f, 0}, "the tree's lowest branch"},
     {"drag109a", "Shake", "BoySpot", {0, 1.6f, 0}, "the boy's head"},
     {"drag109a", "Shake", "BoySpot", {0.2f, -1.6f, 0}, "the boy's feet"},
+    {"drag110ab", "Hose", "SheepSpot", {-1.6f, 0.8f, 0}, "the sheep's head"},
+    {"drag110ab", "Hose", "SheepSpot", {1.9f, 0.6f, 0}, "the sheep's woolly back"},
 };
 
 class DropReach : public LevelFixture {};
