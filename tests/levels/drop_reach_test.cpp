@@ -105,6 +105,8 @@ const EdgeDrop kDrops[] = {
     {"drag109a", "Shake", "BoySpot", {0.2f, -1.6f, 0}, "the boy's feet"},
     {"drag110ab", "Hose", "SheepSpot", {-1.6f, 0.8f, 0}, "the sheep's head"},
     {"drag110ab", "Hose", "SheepSpot", {1.9f, 0.6f, 0}, "the sheep's woolly back"},
+    {"drag111a", "Wig", "BoySpot", {0, 2.0f, 0}, "the boy's hair"},
+    {"drag111a", "Slippers", "BoySpot", {0.2f, -2.1f, 0}, "the boy's feet"},
 };
 
 class DropReach : public LevelFixture {};

@@ -94,6 +94,7 @@ inline const std::vector<LevelRow>& LevelRows() {
       {"drag107a", {{"Plank", "KennelSpot", 1}, {"Nail", "KennelSpot", 2, 1}, {"Hammer", "KennelSpot", 3, 2}}, 3},
       {"drag108a", {{"Bell", "TreeSpot", 3}, {"Star", "TreeSpot", 1}, {"Bauble", "TreeSpot", 2}}, 0.8},
       {"drag110ab", {{"Hose", "SheepSpot", 1}, {"Trimmer", "SheepSpot", 2, 1}}, 2},
+      {"drag111a", {{"Gown", "BoySpot", 2}, {"Wig", "BoySpot", 1}, {"Slippers", "BoySpot", 3, 2}}, 0},
   };
   return rows;
 }
