@@ -107,6 +107,8 @@ const EdgeDrop kDrops[] = {
     {"drag110ab", "Hose", "SheepSpot", {1.9f, 0.6f, 0}, "the sheep's woolly back"},
     {"drag111a", "Wig", "BoySpot", {0, 2.0f, 0}, "the boy's hair"},
     {"drag111a", "Slippers", "BoySpot", {0.2f, -2.1f, 0}, "the boy's feet"},
+    {"drag112ab", "Cap", "BoySpot", {0, 1.9f, 0}, "the boy's head"},
+    {"drag112ab", "Boots", "BoySpot", {0.2f, -1.9f, 0}, "the boy's slippers"},
 };
 
 class DropReach : public LevelFixture {};

@@ -95,6 +95,7 @@ inline const std::vector<LevelRow>& LevelRows() {
       {"drag108a", {{"Bell", "TreeSpot", 3}, {"Star", "TreeSpot", 1}, {"Bauble", "TreeSpot", 2}}, 0.8},
       {"drag110ab", {{"Hose", "SheepSpot", 1}, {"Trimmer", "SheepSpot", 2, 1}}, 2},
       {"drag111a", {{"Gown", "BoySpot", 2}, {"Wig", "BoySpot", 1}, {"Slippers", "BoySpot", 3, 2}}, 0},
+      {"drag112ab", {{"Boots", "BoySpot", 3}, {"Cap", "BoySpot", 1}, {"Kit", "BoySpot", 2}}, 2.5},
   };
   return rows;
 }
