@@ -144,6 +144,10 @@ Act enable(FieldRef<Ref<Animator>> animator) {
   return {[animator](ScriptedPiece&) { (*animator)->set_enabled(true); }, NeedsReference(animator), {}};
 }
 
+Act effect(LevelScript::Sound sound) {
+  return {[sound](ScriptedPiece&) { LevelScript::PlaySound(sound); }, {}, {}};
+}
+
 Act waitWin(double seconds) { return call("WaitWin", seconds); }
 
 Act call(std::string method, double seconds) {

@@ -174,6 +174,8 @@ Act hide(FieldRef<std::vector<Ref<GameObject>>> objects);
 Act show(FieldRef<Ref<Animator>> animator);
 // The animator is switched on, which plays its clip.
 Act enable(FieldRef<Ref<Animator>> animator);
+// A sound effect of the audio manager (`FanFall` is `QuatRoi`).
+Act effect(LevelScript::Sound sound);
 // The class's own `WaitWin`, called by name after `seconds`.
 Act waitWin(double seconds);
 // A method of the class called by name after `seconds`; it runs even after the piece has hidden.
@@ -189,6 +191,7 @@ class ScriptedPiece : public DragPiece {
   static constexpr auto CheckHint_1 = &HintManager::CheckHint_1;
   static constexpr auto CheckHint_2 = &HintManager::CheckHint_2;
   static constexpr auto CheckHint_4 = &HintManager::CheckHint_4;
+  static constexpr Sound FanFall = Sound::FanFall;
 
   // What the table asks of this piece's data, then what the mechanic asks.
   void DescribeNeeds(LevelNeeds& needs) const override;

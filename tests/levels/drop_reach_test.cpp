@@ -109,6 +109,8 @@ const EdgeDrop kDrops[] = {
     {"drag111a", "Slippers", "BoySpot", {0.2f, -2.1f, 0}, "the boy's feet"},
     {"drag112ab", "Cap", "BoySpot", {0, 1.9f, 0}, "the boy's head"},
     {"drag112ab", "Boots", "BoySpot", {0.2f, -1.9f, 0}, "the boy's slippers"},
+    {"drag114a", "Coat", "TamerSpot", {0, 1.7f, 0}, "the tamer's hat"},
+    {"drag114a", "Whip", "TamerSpot", {0.2f, -1.7f, 0}, "the tamer's boots"},
 };
 
 class DropReach : public LevelFixture {};

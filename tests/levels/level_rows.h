@@ -96,6 +96,7 @@ inline const std::vector<LevelRow>& LevelRows() {
       {"drag110ab", {{"Hose", "SheepSpot", 1}, {"Trimmer", "SheepSpot", 2, 1}}, 2},
       {"drag111a", {{"Gown", "BoySpot", 2}, {"Wig", "BoySpot", 1}, {"Slippers", "BoySpot", 3, 2}}, 0},
       {"drag112ab", {{"Boots", "BoySpot", 3}, {"Cap", "BoySpot", 1}, {"Kit", "BoySpot", 2}}, 2.5},
+      {"drag114a", {{"Whip", "TamerSpot", 2}, {"Coat", "TamerSpot", 1}}, 2},
   };
   return rows;
 }
