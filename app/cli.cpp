@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/autoplay.h"
+#include "app/import_questions.h"
 #include "app/lint.h"
 #include "app/options.h"
 #include "app/play_headless.h"
@@ -30,6 +31,8 @@ constexpr const char* kUsage =
     "  autoplay --window [--size WxH]                         ... on screen, at normal speed\n"
     "  autoplay --screenshot FILE [--after S] [--size WxH]    ... off-screen, writing the frame after S s\n"
     "  lint                                                   check the game data\n"
+    "  import-questions --url URL | --sheet ID [--write]      download the question sheet and show what it\n"
+    "                                                         would change; --write replaces the question table\n"
     "options for every command: --game-data DIR (the game's data folder), --data-dir DIR (the player's\n"
     "stored values; also $MARBLE_DATA_DIR), --seed N (random numbers)\n";
 
@@ -69,6 +72,10 @@ int Lint(OptionReader& reader) {
   return RunLint(common, std::cout, std::cerr);
 }
 
+int ImportQuestions(OptionReader& reader) {
+  return RunImportQuestions(ReadImportQuestionsOptions(reader), std::cout, std::cerr);
+}
+
 }  // namespace
 
 int Main(const std::vector<std::string>& args) {
@@ -83,6 +90,7 @@ int Main(const std::vector<std::string>& args) {
     if (command == "play") return Play(reader);
     if (command == "autoplay") return Autoplay(reader);
     if (command == "lint") return Lint(reader);
+    if (command == "import-questions") return ImportQuestions(reader);
     std::cerr << "marble: unknown command '" << command << "'\n" << kUsage;
     return 2;
   } catch (const UsageError& e) {

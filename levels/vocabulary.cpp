@@ -144,6 +144,14 @@ Act enable(FieldRef<Ref<Animator>> animator) {
   return {[animator](ScriptedPiece&) { (*animator)->set_enabled(true); }, NeedsReference(animator), {}};
 }
 
+Act restart(FieldRef<Ref<Animator>> animator) {
+  return {[animator](ScriptedPiece&) {
+            (*animator)->gameObject().SetActive(true);
+            (*animator)->Restart();
+          },
+          NeedsReference(animator), {}};
+}
+
 Act effect(LevelScript::Sound sound) {
   return {[sound](ScriptedPiece&) { LevelScript::PlaySound(sound); }, {}, {}};
 }
