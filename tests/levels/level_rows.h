@@ -119,6 +119,15 @@ inline const std::vector<LevelRow>& LevelRows() {
       {"drag103ab", {{"Scissors", "MayorSpot", 1}}, 0},
       {"drag104ab", {{"Key", "RocketSpot", 1}}, 2},
       {"drag105ab", {{"Bed", "BedSpot", 3}, {"Chair", "ChairSpot", 2}, {"Rug", "RugSpot", 1}}, 0},
+      {"drag107a", {{"Plank", "KennelSpot", 1}, {"Nail", "KennelSpot", 2, 1}, {"Hammer", "KennelSpot", 3, 2}}, 3},
+      {"drag108a", {{"Bell", "TreeSpot", 3}, {"Star", "TreeSpot", 1}, {"Bauble", "TreeSpot", 2}}, 0.8},
+      {"drag110ab", {{"Hose", "SheepSpot", 1}, {"Trimmer", "SheepSpot", 2, 1}}, 2},
+      {"drag111a", {{"Gown", "BoySpot", 2}, {"Wig", "BoySpot", 1}, {"Slippers", "BoySpot", 3, 2}}, 0},
+      {"drag112ab", {{"Boots", "BoySpot", 3}, {"Cap", "BoySpot", 1}, {"Kit", "BoySpot", 2}}, 2.5},
+      {"drag114a", {{"Whip", "TamerSpot", 2}, {"Coat", "TamerSpot", 1}}, 2},
+      {"drag118a", {{"Roll", "BoySpot", 1}}, 0},
+      {"drag119ab", {{"Crank", "ReelSpot", 2}, {"Magnet", "LineSpot", 1}, {"Ring", "GrandpaSpot", 3, 2}}, 2.5},
+      {"drag120ab", {{"Collar", "PuppySpot", 1}, {"Cake", "PuppySpot", 2, 1}}, 0},
   };
   return rows;
 }
