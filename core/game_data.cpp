@@ -1,6 +1,8 @@
 #include "core/game_data.h"
 
 #include "core/util_game.h"
+#include <string>
+
 #include "platform/engine.h"
 
 namespace marble {
@@ -9,10 +11,21 @@ namespace {
 constexpr std::string_view kChild = "none";
 }
 
-StoredInt::operator std::int32_t() const { return UtilGame::GetDataInt(key_, default_, kChild); }
+std::int32_t StoredInt::Bounded(std::int32_t value, const char* what) const {
+  if (value >= least_ && value <= most_) return value;
+  const std::int32_t kept = value < least_ ? least_ : most_;
+  engine::Debug::LogError(std::string(what) + " '" + key_ + "' is " + std::to_string(value) + ", outside " +
+                          std::to_string(least_) + ".." + std::to_string(most_) + "; " + std::to_string(kept) +
+                          " is used instead");
+  return kept;
+}
+
+StoredInt::operator std::int32_t() const {
+  return Bounded(UtilGame::GetDataInt(key_, default_, kChild), "the stored value");
+}
 
 StoredInt& StoredInt::operator=(std::int32_t value) {
-  UtilGame::SetDataInt(key_, value, kChild);
+  UtilGame::SetDataInt(key_, Bounded(value, "the new value of"), kChild);
   return *this;
 }
 
@@ -26,8 +39,8 @@ StoredBool& StoredBool::operator=(bool value) {
 
 std::function<void()> GameData::OnMusicChanged;
 
-StoredInt GameData::HighestQuiz{"HighestQuiz", 0};
-StoredInt GameData::HighestQuizText{"HighestQuizText", 0};
+StoredInt GameData::HighestQuiz{"HighestQuiz", 0, 0, kLevelLimit};
+StoredInt GameData::HighestQuizText{"HighestQuizText", 0, 0, kLevelLimit};
 StoredBool GameData::Music{"Music", true, &GameData::OnMusicChanged};
 StoredBool GameData::Sound{"Sound", true};
 StoredBool GameData::Vibrate{"Vibrate", true};

@@ -17,14 +17,22 @@ namespace marble {
 class StoredInt {
  public:
   constexpr StoredInt(const char* key, std::int32_t defaultValue) : key_(key), default_(defaultValue) {}
+  // A value kept within [least, most]: one stored outside (a damaged or edited store) reads as the
+  // nearest bound, and a write outside is kept at it, each with an error line.
+  constexpr StoredInt(const char* key, std::int32_t defaultValue, std::int32_t least, std::int32_t most)
+      : key_(key), default_(defaultValue), least_(least), most_(most) {}
   operator std::int32_t() const;
   StoredInt& operator=(std::int32_t value);
   StoredInt& operator=(const StoredInt& other) { return *this = static_cast<std::int32_t>(other); }
   std::string_view key() const { return key_; }
 
  private:
+  std::int32_t Bounded(std::int32_t value, const char* what) const;
+
   const char* key_;
   std::int32_t default_;
+  std::int32_t least_ = INT32_MIN;
+  std::int32_t most_ = INT32_MAX;
 };
 
 // Kept as 1 (true) and 0 (false); any stored number other than 1 reads as false.
@@ -44,6 +52,9 @@ class StoredBool {
 };
 
 struct GameData {
+  // Far beyond any real progress, and far enough below INT32_MAX that "level + 1" never overflows.
+  static constexpr std::int32_t kLevelLimit = 1'000'000;
+
   static StoredInt HighestQuiz;      // 0-based template index being played
   static StoredInt HighestQuizText;  // level number shown to the player, 1-based
   static StoredBool Music;

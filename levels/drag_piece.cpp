@@ -34,7 +34,7 @@ Vec3 DragPiece::FingerInWorld() const {
 void DragPiece::Start() {
   _initPos = obj->transform().position();
   isDrag = true;
-  ClassCount() = 0;
+  if (ResetsCount()) ClassCount() = 0;
   SetUp();
 }
 
@@ -109,7 +109,7 @@ Routine DragPiece::Glide(Transform& Target, Vec3 TargetPos, float Speed, bool ar
 void DragPiece::Arrive() {
   RoleArrival();
   Goal();
-  if (HidesOnArrival()) gameObject().SetActive(false);
+  gameObject().SetActive(false);
 }
 
 void DragPiece::Step(int step, void (HintManager::*check)()) {

@@ -1,15 +1,8 @@
 #pragma once
 // The mechanic every level piece is built on, written once: the piece follows the finger, and
 // when it is let go near its target it glides onto it and counts as placed; anywhere else it
-// glides back home. A level class says only how it differs: its own fields and roles, its accept
-// rule, what an arrival does and when the level is won.
-//
-//   class Drag7a : public LevelPiece<Drag7a> {   // LevelPiece gives the class its own `count`
-//     bool Accepts() override;                   // the accept rule (default: closer than `dis`)
-//     void RoleArrival() override;               // what this piece's arrival changes
-//     void Goal() override;                      // the win test at arrival
-//   };
-//   MARBLE_COMPONENT(Drag7a)
+// glides back home. A level class says only how it differs, as a table in the words of
+// levels/vocabulary.h; the virtual moments below are for what a table cannot say.
 //
 // docs/levels.md walks through adding a level.
 
@@ -52,6 +45,10 @@ class DragPiece : public Component {
 
   // Invokes the game controller's win action, when there is one. Called by name after a delay.
   void WaitWin();
+  // Invokes the win action at once, when there is one.
+  void WinNow();
+  // Hint step `step` is done; then the level's check shows the next pointer.
+  void Step(int step, void (HintManager::*check)());
   // Glide `Target` onto `TargetPos` (x and y; the piece keeps its depth). The first one then runs
   // the arrival.
   Routine SmoothMoveWin(Transform& Target, Vec3 TargetPos, float Speed);
@@ -84,6 +81,8 @@ class DragPiece : public Component {
   // ---- what a level class may change -----------------------------------------------------------
   // The class's own creation steps, after the common ones.
   virtual void SetUp() {}
+  // Whether the first frame sets the class's count to 0 (not for a piece shown mid-level).
+  virtual bool ResetsCount() const { return true; }
   // An extra gate on all three touch moments (another class's count, a second flag).
   virtual bool TouchOpen() const { return true; }
   // Whether the piece is raised to layerUp while held.
@@ -98,17 +97,12 @@ class DragPiece : public Component {
   virtual void Arrive();
   virtual void RoleArrival() {}
   virtual void Goal() {}
-  virtual bool HidesOnArrival() const { return true; }
 
   // ---- helpers for level classes ---------------------------------------------------------------
   // obj and objFit closer than `dis` (all three axes).
   bool WithinReach() const;
   // An ordered role takes its turn only when the class's count is `atCount`; other pieces always may.
   bool InTurn(bool role, std::int32_t atCount) { return !role || ClassCount() == atCount; }
-  // Hint step `step` is done; then the level's check shows the next pointer.
-  void Step(int step, void (HintManager::*check)());
-  // Invokes the win action at once, when there is one.
-  void WinNow();
   static GameController& Controller();
   enum class Sound { PickUp, SnapIn, SendBack };
   static void PlaySound(Sound sound);
@@ -117,15 +111,6 @@ class DragPiece : public Component {
   bool InputBlocked() const;
   Routine Glide(Transform& Target, Vec3 TargetPos, float Speed, bool arrive);
   Vec3 FingerInWorld() const;
-};
-
-// The base of a level class: gives the class its own class-wide `count`, shared by every piece of
-// that class and readable by other classes (`Drag31a::count`).
-template <class Level>
-class LevelPiece : public DragPiece {
- public:
-  static inline std::int32_t count = 0;
-  std::int32_t& ClassCount() override { return count; }
 };
 
 }  // namespace marble

@@ -1,62 +1,25 @@
-// Dg: three things put on one character in a fixed order: the walking stick first, then the
-// leaf (which lights up), then the coat.
-#include "levels/drag_piece.h"
+// Dg: the scarecrow goes up in a fixed order: the pole, then the straw (which lights up), then
+// the coat.
+#include "levels/vocabulary.h"
 
 namespace marble {
 
 class Dg : public LevelPiece<Dg> {
- public:
-  static void Reflect(Reflector<Dg>& r) {
-    ReflectPiece(r);
-    r.field("anim1", &Dg::anim1)
-        .field("name1", &Dg::name1)
-        .field("name2", &Dg::name2)
-        .field("name3", &Dg::name3)
-        .field("isGo", &Dg::isGo)
-        .field("isCo", &Dg::isCo)
-        .field("isAo", &Dg::isAo);
-  }
-
-  void DescribeNeeds(LevelNeeds& needs) const override {
-    DragPiece::DescribeNeeds(needs);
-    needs.HintSteps(hintManager, 3);
-    needs.Animation(anim1, "name1", name1);
-    needs.Animation(anim1, "name2", name2);
-    needs.Animation(anim1, "name3", name3);
-    if (isCo) needs.Attachment(anim1, kLeafSlot, kLeafOn);
-  }
-
- protected:
-  void SetUp() override { LoadAnim(*anim1, name1); }
-
-  bool Accepts() override { return InTurn(isCo, 1) && InTurn(isAo, 2) && WithinReach(); }
-
-  void RoleArrival() override {
-    if (isGo) {
-      Step(1, &HintManager::CheckHint);
-      LoadAnimName(*anim1, name2);
-    } else if (isCo) {
-      Step(2, &HintManager::CheckHint);
-      anim1->SetAttachment(kLeafSlot, kLeafOn);
-    } else if (isAo) {
-      Step(3, &HintManager::CheckHint);
-    }
-  }
-
-  void Goal() override {
-    if (count != 3) return;
-    LoadAnimName(*anim1, name3);
-    WinNow();
-  }
-
- private:
-  static constexpr const char* kLeafSlot = "leaf";
-  static constexpr const char* kLeafOn = "leaf_TURNON";
   Ref<SkeletonAnimation> anim1;
   std::string name1, name2, name3;
   bool isGo = false, isCo = false, isAo = false;
+
+ public:
+  MARBLE_FIELDS(anim1, name1, name2, name3, isGo, isCo, isAo)
+  Script script() const {
+    return {.created = {reload(anim1, name1)},
+            .roles = {{isGo, anyTime, {hint(1, CheckHint), play(anim1, name2)}},
+                      {isCo, atCount(1), {hint(2, CheckHint), attach(anim1, "leaf", "leaf_TURNON")}},
+                      {isAo, atCount(2), {hint(3, CheckHint)}}},
+            .goal = {3, {play(anim1, name3), winNow}}};
+  }
 };
 
-MARBLE_COMPONENT(Dg)
+MARBLE_LEVEL(Dg)
 
 }  // namespace marble

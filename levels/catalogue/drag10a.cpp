@@ -1,7 +1,7 @@
 // Drag10a: the king is bored, so a plain man becomes his jester: face paint, the orange tunic and
 // the balloon trousers, in any order; then his neat hair gives way to the jester's hat, he juggles
 // and the king laughs.
-#include "levels/drag_piece.h"
+#include "levels/vocabulary.h"
 
 namespace marble {
 

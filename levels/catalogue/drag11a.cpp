@@ -1,6 +1,6 @@
 // Drag11a: a boy wants a selfie in his new shirt: the comb tames his hair, the scissors cut off the
 // price tag and the phone goes in his raised hand, in any order; then he grins for the photo.
-#include "levels/drag_piece.h"
+#include "levels/vocabulary.h"
 
 namespace marble {
 

@@ -1,7 +1,7 @@
 // Drag12a: a girl off to the beach is dressed for snow: the ribbon ties up her loose hair, the
 // scissors cut off the woolly jumper and the phone goes in her hand, in any order; then the beach
 // appears around her.
-#include "levels/drag_piece.h"
+#include "levels/vocabulary.h"
 
 namespace marble {
 

@@ -1,6 +1,6 @@
 // Drag13a: a girl dreams of the royal ball: the gown, the flowers and the paper crown she made, in
 // any order; then she is in the ballroom.
-#include "levels/drag_piece.h"
+#include "levels/vocabulary.h"
 
 namespace marble {
 

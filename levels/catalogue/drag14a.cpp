@@ -1,7 +1,7 @@
 // Drag14a: a pop star, just out of bed, gets ready for her concert: stage make-up, a wild star
 // hairdo and the stage dress, in any order. The character never changes its animation; only what
 // it wears changes.
-#include "levels/drag_piece.h"
+#include "levels/vocabulary.h"
 
 namespace marble {
 

@@ -1,5 +1,5 @@
 // Drag15a: Grandma gets ready for her photo: her glasses and a ribbon for her hair, in any order.
-#include "levels/drag_piece.h"
+#include "levels/vocabulary.h"
 
 namespace marble {
 

@@ -1,6 +1,6 @@
 // Drag16a: a birthday present for Mia: the gift first, then the scissors to cut its ribbon; the
 // lid pops and the surprise comes out.
-#include "levels/drag_piece.h"
+#include "levels/vocabulary.h"
 
 namespace marble {
 

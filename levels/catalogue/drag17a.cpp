@@ -1,6 +1,6 @@
 // Drag17a: Uncle Bob eats his corn the fast way: the drill first, then the corn on its bit. The
 // drill spins the corn, and his hair with it.
-#include "levels/drag_piece.h"
+#include "levels/vocabulary.h"
 
 namespace marble {
 

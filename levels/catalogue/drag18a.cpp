@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "levels/drag_piece.h"
+#include "levels/vocabulary.h"
 
 namespace marble {
 

@@ -3,7 +3,7 @@
 // let go while the one before it is still on its way skips the earlier one's change.
 #include <span>
 
-#include "levels/drag_piece.h"
+#include "levels/vocabulary.h"
 
 namespace marble {
 

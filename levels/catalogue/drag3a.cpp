@@ -1,6 +1,6 @@
 // Drag3a: three things, in any order, each shown in the scene as it arrives; a moment after the
 // third is let go, a new background comes up and the level is won.
-#include "levels/drag_piece.h"
+#include "levels/vocabulary.h"
 
 namespace marble {
 

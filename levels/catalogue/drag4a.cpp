@@ -1,5 +1,5 @@
 // Drag4a: hat and clothes go on in any order, and only then the parachute, which opens it.
-#include "levels/drag_piece.h"
+#include "levels/vocabulary.h"
 
 namespace marble {
 

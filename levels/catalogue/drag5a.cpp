@@ -1,6 +1,6 @@
 // Drag5a: the bottle first, then the candy dropped into it. Only the bottle counts; the candy
 // sets off the fizz, and the fountain that follows wins.
-#include "levels/drag_piece.h"
+#include "levels/vocabulary.h"
 
 namespace marble {
 

@@ -1,6 +1,6 @@
 // Drag6a: a young streamer gets his headphones, his microphone and his game controller, in any
 // order; with all three he goes on air.
-#include "levels/drag_piece.h"
+#include "levels/vocabulary.h"
 
 namespace marble {
 

@@ -1,6 +1,6 @@
 // Drag8a: three things, in any order, each shown in the scene as it arrives; the third arrival
 // brings up a new background, and the level is won a second later.
-#include "levels/drag_piece.h"
+#include "levels/vocabulary.h"
 
 namespace marble {
 

@@ -1,5 +1,6 @@
 #include "platform/engine/scene_data.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -9,27 +10,60 @@
 
 namespace marble::engine {
 
+namespace {
+
+// "file:line:column" of a byte offset, as a person finds it in an editor.
+std::string Position(const std::string& shownName, const std::string& content, std::size_t offset) {
+  offset = std::min(offset, content.size());
+  std::size_t line = 1, column = 1;
+  for (std::size_t i = 0; i + 1 < offset; ++i) {
+    if (content[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  return shownName + ":" + std::to_string(line) + ":" + std::to_string(column);
+}
+
+// The key whose value starts before `offset`: the last "name": ahead of it, or "" at the top.
+std::string FieldBefore(const std::string& content, std::size_t offset) {
+  const std::size_t colon = content.rfind("\":", offset);
+  if (colon == std::string::npos) return "";
+  const std::size_t open = content.rfind('"', colon == 0 ? 0 : colon - 1);
+  if (open == std::string::npos) return "";
+  return content.substr(open + 1, colon - open - 1);
+}
+
+// Errors other than syntax (a number too large for a double) carry no byte offset; they quote the
+// token, which is found in the text instead.
+std::size_t OffsetOfQuotedToken(const std::string& content, const std::string& message) {
+  const std::size_t close = message.rfind('\'');
+  const std::size_t open = close == std::string::npos || close == 0 ? std::string::npos : message.rfind('\'', close - 1);
+  if (open == std::string::npos) return std::string::npos;
+  const std::size_t at = content.find(message.substr(open + 1, close - open - 1));
+  return at == std::string::npos ? std::string::npos : at + 1;
+}
+
+}  // namespace
+
 Json ReadJsonFile(const std::filesystem::path& file, const std::string& shownName) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw DataError(shownName + ": the file cannot be read");
   std::stringstream text;
   text << in.rdbuf();
+  const std::string content = text.str();
   try {
-    return Json::parse(text.str());
+    return Json::parse(content);
   } catch (const Json::parse_error& e) {
-    // nlohmann reports a byte offset; turn it into a line and column a person can find.
-    const std::string content = text.str();
-    const std::size_t offset = std::min<std::size_t>(e.byte, content.size());
-    std::size_t line = 1, column = 1;
-    for (std::size_t i = 0; i + 1 < offset; ++i) {
-      if (content[i] == '\n') {
-        ++line;
-        column = 1;
-      } else {
-        ++column;
-      }
-    }
-    throw DataError(shownName + ":" + std::to_string(line) + ":" + std::to_string(column) + ": syntax error: " + e.what());
+    throw DataError(Position(shownName, content, e.byte) + ": syntax error: " + e.what());
+  } catch (const Json::exception& e) {
+    const std::size_t offset = OffsetOfQuotedToken(content, e.what());
+    if (offset == std::string::npos) throw DataError(shownName + ": " + e.what());
+    const std::string field = FieldBefore(content, offset);
+    throw DataError(Position(shownName, content, offset) + (field.empty() ? "" : ": field '" + field + "'") +
+                    ": the number is out of range: " + e.what());
   }
 }
 

@@ -34,9 +34,17 @@ MacKey CreateKey(const std::filesystem::path& file) {
   return key;
 }
 
+// Moves a key that can no longer be trusted aside and makes a new one.
+MacKey ReplaceKey(const std::filesystem::path& file, const std::string& why) {
+  const std::filesystem::path aside = MoveAside(file, "bad");
+  Debug::LogError("preference key '" + file.string() + "' " + why + "; moved to '" + aside.string() +
+                  "' and a new key was made (values stored under the old key read as absent)");
+  return CreateKey(file);
+}
+
 }  // namespace
 
-MacKey LoadOrCreateMacKey(const std::filesystem::path& file) {
+MacKey LoadOrCreateMacKey(const std::filesystem::path& file, ChangeMode changeMode) {
   if (sodium_init() < 0) throw PreferenceError("preference key: the cryptography library cannot start");
 
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
@@ -51,8 +59,13 @@ MacKey LoadOrCreateMacKey(const std::filesystem::path& file) {
     Fail(file, "cannot read its permissions");
   }
   if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+    if (changeMode(fd, S_IRUSR | S_IWUSR) != 0) {
+      // A key that others could read, and still can, authenticates nothing.
+      const std::string reason = std::strerror(errno);
+      ::close(fd);
+      return ReplaceKey(file, "could be read by other users and cannot be narrowed (" + reason + ")");
+    }
     Debug::LogError("preference key '" + file.string() + "' could be read by other users; it is now the player's only");
-    ::fchmod(fd, S_IRUSR | S_IWUSR);
   }
 
   MacKey key;
@@ -61,11 +74,7 @@ MacKey LoadOrCreateMacKey(const std::filesystem::path& file) {
   const bool exact = size == static_cast<ssize_t>(key.size()) && ::read(fd, &extra, 1) == 0;
   ::close(fd);
   if (exact) return key;
-
-  const std::filesystem::path aside = MoveAside(file, "bad");
-  Debug::LogError("preference key '" + file.string() + "' has the wrong length; moved to '" + aside.string() +
-                  "' and a new key was made (values stored under the old key read as absent)");
-  return CreateKey(file);
+  return ReplaceKey(file, "has the wrong length");
 }
 
 }  // namespace marble::engine::prefs

@@ -4,6 +4,8 @@
 
 #include <sodium.h>
 
+#include <sys/stat.h>
+
 #include <array>
 #include <filesystem>
 
@@ -11,8 +13,12 @@ namespace marble::engine::prefs {
 
 using MacKey = std::array<unsigned char, crypto_auth_KEYBYTES>;
 
+// Changes an open file's permissions; ::fchmod, or a stand-in that fails in tests.
+using ChangeMode = int (*)(int fd, mode_t mode);
+
 // Reads the key file, or makes it when absent. A key file that others can read is narrowed to the
-// player with an error in the log; one of the wrong length is moved aside and a new key is made.
-MacKey LoadOrCreateMacKey(const std::filesystem::path& file);
+// player with an error in the log; one that cannot be narrowed, or of the wrong length, is moved
+// aside and a new key is made.
+MacKey LoadOrCreateMacKey(const std::filesystem::path& file, ChangeMode changeMode = ::fchmod);
 
 }  // namespace marble::engine::prefs

@@ -2,11 +2,14 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/engine/debug.h"
 #include "platform/prefs.h"
 #include "platform/prefs/authenticated_preferences.h"
+#include "platform/prefs/folder_lock.h"
 #include "platform/prefs/moved_aside.h"
 #include "platform/prefs/sqlite_preference_store.h"
 
@@ -46,24 +49,33 @@ std::unique_ptr<prefs::SqlitePreferenceStore> OpenStore(const std::filesystem::p
 class FolderPreferences final : public PlayerPreferences {
  public:
   explicit FolderPreferences(const std::filesystem::path& folder)
-      : store_(OpenStore(folder / kDatabaseFile)),
+      : lock_(folder),
+        store_(OpenStore(folder / kDatabaseFile)),
         secure_(*store_, prefs::LoadOrCreateMacKey(folder / kKeyFile)) {}
 
   PreferenceStore& plain() override { return *store_; }
   SecurePreferences& secure() override { return secure_; }
 
  private:
+  prefs::FolderLock lock_;  // first in, last out: nothing touches the files without it
   std::unique_ptr<prefs::SqlitePreferenceStore> store_;
   prefs::AuthenticatedPreferences secure_;
 };
 
 void CreateFolder(const std::filesystem::path& folder) {
   std::error_code error;
-  if (std::filesystem::is_directory(folder, error)) return;
-  std::filesystem::create_directories(folder, error);
-  if (error)
-    throw PreferenceError("player data folder '" + folder.string() + "' cannot be created: " + error.message());
-  ::chmod(folder.c_str(), S_IRWXU);  // the player's progress is nobody else's business
+  if (!std::filesystem::is_directory(folder, error)) {
+    std::filesystem::create_directories(folder, error);
+    if (error)
+      throw PreferenceError("player data folder '" + folder.string() + "' cannot be created: " + error.message());
+  }
+  // The player's progress is nobody else's business; a folder made before that rule, or by hand,
+  // is narrowed too.
+  struct stat info {};
+  if (::stat(folder.c_str(), &info) != 0 || (info.st_mode & (S_IRWXG | S_IRWXO)) == 0) return;
+  if (::chmod(folder.c_str(), S_IRWXU) != 0)
+    Debug::LogError("player data folder '" + folder.string() + "' can be read by other users and cannot be narrowed: " +
+                    std::strerror(errno));
 }
 
 PlayerPreferences* installed = nullptr;

@@ -1,5 +1,7 @@
 #include "platform/prefs/sqlite_database.h"
 
+#include "platform/engine/debug.h"
+
 namespace marble::engine::prefs {
 
 void ThrowSqliteError(sqlite3* db, std::string_view what) {
@@ -70,23 +72,58 @@ Database::Database(const std::filesystem::path& file) : file_(file) {
     throw PreferenceError(message);
   }
   sqlite3_busy_timeout(db_, 2000);
-  // A file that is not a database only shows it on the first read; quick_check finds damaged
-  // pages as well.
+  CheckHealth();
+}
+
+namespace {
+
+// The first row of PRAGMA integrity_check: "ok" for a healthy file, else the first problem found.
+// A file that is not a database at all fails to prepare or step instead.
+struct HealthReport {
+  int code = SQLITE_OK;
+  std::string firstRow;
+  bool healthy() const { return code == SQLITE_ROW && firstRow == "ok"; }
+};
+
+HealthReport IntegrityCheck(sqlite3* db) {
+  HealthReport report;
   sqlite3_stmt* check = nullptr;
-  int code = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
-  if (code == SQLITE_OK) code = sqlite3_step(check);
-  const bool healthy = code == SQLITE_ROW && std::string_view(reinterpret_cast<const char*>(
-                                                 sqlite3_column_text(check, 0))) == "ok";
-  const std::string message = "preference store '" + file.string() + "': " +
-                              (code == SQLITE_ROW ? "the database is damaged" : sqlite3_errmsg(db_));
-  sqlite3_finalize(check);
-  if (!healthy) {
-    const int primary = sqlite3_errcode(db_) & 0xff;
-    sqlite3_close(db_);
-    db_ = nullptr;
-    if (code == SQLITE_ROW || primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) throw CorruptDatabase(message);
-    throw PreferenceError(message);
+  report.code = sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr);
+  if (report.code == SQLITE_OK) report.code = sqlite3_step(check);
+  if (report.code == SQLITE_ROW) {
+    const unsigned char* text = sqlite3_column_text(check, 0);
+    report.firstRow = text != nullptr ? reinterpret_cast<const char*>(text) : "";
   }
+  sqlite3_finalize(check);
+  return report;
+}
+
+}  // namespace
+
+void Database::CheckHealth() {
+  // integrity_check rather than quick_check: quick_check finds damaged pages but not an index that
+  // disagrees with its table, and such an index silently hides a stored value or lets a second row
+  // in under the same key. The store is a few pages, so the full check costs next to nothing.
+  HealthReport report = IntegrityCheck(db_);
+  if (report.healthy()) return;
+  const std::string where = "preference store '" + file_.string() + "'";
+  if (report.code == SQLITE_ROW && sqlite3_exec(db_, "REINDEX", nullptr, nullptr, nullptr) == SQLITE_OK) {
+    const std::string problem = report.firstRow;
+    report = IntegrityCheck(db_);
+    if (report.healthy()) {
+      Debug::LogError(where + ": its index disagreed with the stored values (" + problem +
+                      "); the index was rebuilt from them");
+      return;
+    }
+  }
+  const std::string message =
+      where + ": " + (report.code == SQLITE_ROW ? "the database is damaged (" + report.firstRow + ")"
+                                                : std::string(sqlite3_errmsg(db_)));
+  const int primary = sqlite3_errcode(db_) & 0xff;
+  sqlite3_close(db_);
+  db_ = nullptr;
+  if (report.code == SQLITE_ROW || primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) throw CorruptDatabase(message);
+  throw PreferenceError(message);
 }
 
 Database::~Database() { sqlite3_close(db_); }

@@ -59,6 +59,10 @@ class Database {
   const std::filesystem::path& file() const { return file_; }
 
  private:
+  // Throws CorruptDatabase unless the file reads as a healthy database; an index that only
+  // disagrees with its table is rebuilt instead, with an error line.
+  void CheckHealth();
+
   std::filesystem::path file_;
   sqlite3* db_ = nullptr;
 };

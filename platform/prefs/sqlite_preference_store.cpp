@@ -6,8 +6,33 @@ namespace marble::engine::prefs {
 
 namespace {
 
+// A file whose 'preferences' is not our table (another program's database, an older layout, a
+// view in its place) would fail every start at the first statement; it counts as damaged, so the
+// caller moves it aside and starts fresh.
+void RequireOurTable(Database& database) {
+  Statement kind(database.handle(), "SELECT type FROM sqlite_schema WHERE name = 'preferences'");
+  if (!kind.Step()) return;  // a new file: the table is made below
+  const std::string type = kind.ColumnText(0);
+  kind.Reset();
+  const std::string where = "preference store '" + database.file().string() + "'";
+  if (type != "table") throw CorruptDatabase(where + ": 'preferences' is a " + type + ", not a table");
+  bool keyIsPrimary = false, hasValue = false;
+  int primaryColumns = 0;
+  Statement columns(database.handle(), "SELECT name, pk FROM pragma_table_info('preferences')");
+  while (columns.Step()) {
+    const std::string name = columns.ColumnText(0);
+    const bool primary = columns.ColumnInt(1) != 0;
+    primaryColumns += primary ? 1 : 0;
+    if (name == "key") keyIsPrimary = primary;
+    if (name == "value") hasValue = true;
+  }
+  if (!keyIsPrimary || !hasValue || primaryColumns != 1)
+    throw CorruptDatabase(where + ": its 'preferences' table has another layout (expected a primary 'key' and a 'value')");
+}
+
 // Runs before any statement is prepared, so the table exists for them.
 Database& Prepare(Database& database) {
+  RequireOurTable(database);
   database.Execute("PRAGMA journal_mode=WAL");
   database.Execute("PRAGMA synchronous=FULL");
   database.Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value ANY) STRICT");

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "core/util_game.h"
 #include "tests/support/game_fixture.h"
 
@@ -93,6 +96,25 @@ TEST_F(GameDataTest, GetBoolAndGetDataBoolWithChildNoneReadTheSameValue) {
   UtilGame::SetDataInt("KEY_NEWVERSION", 0, "none");
   EXPECT_FALSE(UtilGame::GetBool("KEY_NEWVERSION", true));
   EXPECT_FALSE(UtilGame::GetDataBool("KEY_NEWVERSION", true, "none"));
+}
+
+// A damaged or edited store can hold any integer; the level counters keep to a range in which the
+// game's "level + 1" can never overflow, and say so when they had to.
+TEST_F(GameDataTest, LevelCountersStoredOutOfRangeReadAsTheNearestBoundWithAnError) {
+  const struct Case {
+    std::int32_t stored, reads;
+  } cases[] = {{INT32_MAX, GameData::kLevelLimit}, {-7, 0}, {INT32_MIN, 0}, {42, 42}};
+  for (StoredInt* counter : {&GameData::HighestQuiz, &GameData::HighestQuizText}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(counter->key()) + " stored as " + std::to_string(c.stored));
+      UtilGame::SetDataInt(counter->key(), c.stored, "none");
+      log.lines.clear();
+      EXPECT_EQ(static_cast<std::int32_t>(*counter), c.reads);
+      EXPECT_EQ(log.Contains("outside 0..1000000"), c.stored != c.reads);
+      *counter = *counter + 1;  // what a won level does
+      EXPECT_EQ(static_cast<std::int32_t>(*counter), std::min(c.reads + 1, GameData::kLevelLimit));
+    }
+  }
 }
 
 TEST_F(GameDataTest, StoredValuesSurviveARestart) {

@@ -219,6 +219,8 @@ TEST_F(SceneDataTest, RefusedFilesNameTheFileTheObjectAndTheField) {
       {"syntax error", "{\n  \"objects\": [\n    {\"name\": \"A\" \"tag\": \"x\"}\n  ]\n}",
        {"scenes/Bad.json:3:", "syntax error"}},
       {"empty file", "", {"scenes/Bad.json:1:", "syntax error"}},
+      {"number too large for a double", "{\"objects\": [\n  {\"name\": \"A\", \"scale\": [1e400, 1, 1]}]}",
+       {"scenes/Bad.json:2:", "field 'scale'", "1e400"}},
       {"not an object", "[]", {"scenes/Bad.json: a scene file is an object with a list of \"objects\""}},
       {"objects not a list", R"({"objects": {}})", {"scenes/Bad.json", "\"objects\" must be a list"}},
       {"unknown top key", R"({"objects": [], "lights": 2})", {"scenes/Bad.json: unknown key \"lights\""}},

@@ -7,14 +7,9 @@ namespace {
 
 class Nudge : public LevelPiece<Nudge> {
  public:
-  static void Reflect(Reflector<Nudge>& r) { ReflectPiece(r); }
-
- protected:
-  void Goal() override {
-    if (count == 2) WinNow();
-  }
+  Script script() const { return {.goal = {2, {winNow}}}; }
 };
-MARBLE_COMPONENT(Nudge)
+MARBLE_LEVEL(Nudge)
 
 constexpr const char* kNudgeLevel = R"({"template": {"name": "Nudge", "children": [
   {"name": "SpotA", "id": "spotA", "position": [1, 2, -1]},

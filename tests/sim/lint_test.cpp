@@ -53,7 +53,10 @@ TEST(Lint, NamesWhatALevelsScriptNeedsAndItsDataLacks) {
       {"name": "Glow", "components": [{"type": "ParticleSystem", "fields": {"effect": "glitter"}}]},
       {"name": "Straw", "id": "straw", "components": [{"type": "Dg", "fields": {
         "obj": "straw", "objFit": "spot", "dis": 1.5, "hintManager": "level", "anim1": "scarecrow",
-        "name1": "idle", "name2": "stand", "name3": "", "isCo": true}}]}]}})");
+        "name1": "idle", "name2": "stand", "name3": "", "isCo": true}}]},
+      {"name": "Log", "id": "log", "position": [0, 0, 3], "components": [{"type": "Dg", "fields": {
+        "obj": "log", "objFit": "spot", "dis": 1.5, "hintManager": "level", "anim1": "scarecrow",
+        "name1": "idle", "name2": "stand", "name3": "idle", "isGo": true}}]}]}})");
   data.Write("assets/level_list.json", R"({"asset": "DataLevel", "fields": {"entitys": ["levels/dg"]}})");
   data.Write("texts/questions.json", R"({"asset": "DataQuest", "fields": {"quests": [
     {"Id": 1, "english": "Build it", "vietnamese": "Dựng nó", "es": "Constrúyelo", "ru": " ", "fr": "Construis-le"}]}})");
@@ -67,7 +70,7 @@ TEST(Lint, NamesWhatALevelsScriptNeedsAndItsDataLacks) {
            "the question of level 1 (levels/dg) has no ru text",
            "object 'Dg/Straw', Dg: 'sprite' is not set",
            "the hint manager on 'Dg' has no pointer for step 2",
-           "skeleton 'skeletons/scarecrow' has no animation 'stand' (name2)",
+           "object 'Dg/Log', Dg: skeleton 'skeletons/scarecrow' has no animation 'stand' (name2)",
            "'name3' names no animation",
            "skeleton 'skeletons/scarecrow' has no attachment 'leaf_TURNON' for slot 'leaf'",
            "more than its snap distance",

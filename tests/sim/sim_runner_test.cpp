@@ -44,6 +44,16 @@ std::int32_t StoredProgress(const TempDir& player) {
   return prefs->secure().GetInt(kStoredProgress, -1);
 }
 
+TEST(SimRunner, ASecondGameOnTheSameDataFolderSaysSoAndExits) {
+  TempDir player;
+  auto running = engine::PlayerPreferences::Open(player.path());
+  const SimResult r = Sim(player, "frames 2\n");
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.errors.find("already running with the player data folder"), std::string::npos) << r.errors;
+  running.reset();
+  EXPECT_EQ(Sim(player, "frames 2\n").code, 0) << "the folder is free again once the first game ends";
+}
+
 TEST(SimRunner, OpensTheGameSceneAndTheRootLogsItsVersion) {
   TempDir player;
   const SimResult r = Sim(player, "frames 2\n");

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "levels/drag_piece.h"
+#include "levels/vocabulary.h"
 #include "tests/support/game_scene_fixture.h"
 
 namespace marble::testing {

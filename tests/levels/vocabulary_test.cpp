@@ -1,0 +1,136 @@
+// The level words on small test levels: what lint reads from a table, and the role options that
+// no shipped level of the first twenty-one uses.
+#include <algorithm>
+
+#include "tests/support/level_fixture.h"
+
+namespace marble::testing {
+namespace {
+
+// A table with mistakes in it: a slot the skeleton lacks, hint step 2 left out, a call to a
+// method the class does not have and a routine nobody can call.
+class Mixup : public LevelPiece<Mixup> {
+  Ref<SkeletonAnimation> anim1;
+  std::string name1;
+  Ref<GameObject> objActive;
+  bool isA = false, isB = false;
+
+ public:
+  MARBLE_FIELDS(anim1, name1, objActive, isA, isB)
+  Script script() const {
+    return {.created = {reload(anim1, name1), clear(anim1, "hat")},
+            .roles = {{isA, anyTime, {hint(1, CheckHint_2), attach(anim1, "hatt", "hat")}},
+                      {isB, anyTime, {hint(3, CheckHint), show(objActive), call("WaitAnim", 1)}}},
+            .routines = {{"Unlisted", {winNow}}}};
+  }
+};
+MARBLE_LEVEL(Mixup)
+
+// Two pieces in any order, then a third shown only once they are in, which must not start the
+// count again when it takes its first frame.
+class Latecomer : public LevelPiece<Latecomer> {
+  Ref<GameObject> third;
+  bool isA = false, isLast = false;
+
+ public:
+  MARBLE_FIELDS(third, isA, isLast)
+  Script script() const {
+    return {.roles = {{isA, anyTime, {whenCount(2, {show(third)})}}, Role{isLast, atCount(2)}.shownLate()},
+            .goal = {3, {winNow}},
+            .layered = false};
+  }
+};
+MARBLE_LEVEL(Latecomer)
+
+constexpr const char* kSkeleton = R"({"asset": "SkeletonData", "fields": {
+  "attachments": {"hat": "sprites/hat"}, "slots": [{"name": "hat", "attachment": "hat"}],
+  "animations": {"idle": {"duration": 1}}}})";
+
+constexpr const char* kMixupLevel = R"({"template": {"name": "Mixup", "id": "level",
+  "components": [{"type": "HintManager", "fields": {"hint1": "hint1"}}],
+  "children": [
+  {"name": "Hint1", "id": "hint1", "active": false},
+  {"name": "Man", "id": "man", "components": [{"type": "SkeletonAnimation", "fields": {"skeletonData": "skeletons/mixup"}}]},
+  {"name": "Spot", "id": "spot", "position": [1, 2, 0]},
+  {"name": "A", "id": "a", "position": [3, -4, 0], "components": [
+    {"type": "BoxCollider2D", "fields": {"size": [1, 1]}},
+    {"type": "Mixup", "fields": {"obj": "a", "objFit": "spot", "hintManager": "level", "anim1": "man", "name1": "idle", "isA": true}}]},
+  {"name": "B", "id": "b", "position": [-3, -4, 0], "components": [
+    {"type": "BoxCollider2D", "fields": {"size": [1, 1]}},
+    {"type": "Mixup", "fields": {"obj": "b", "objFit": "spot", "hintManager": "level", "anim1": "man", "name1": "idle", "isB": true}}]}
+]}})";
+
+constexpr const char* kLatecomerLevel = R"({"template": {"name": "Latecomer", "children": [
+  {"name": "SpotA", "id": "spotA", "position": [1, 2, 0]},
+  {"name": "SpotB", "id": "spotB", "position": [-1, 2, 0]},
+  {"name": "SpotC", "id": "spotC", "position": [0, 3, 0]},
+  {"name": "A", "id": "a", "position": [3, -4, 0], "components": [
+    {"type": "BoxCollider2D", "fields": {"size": [1, 1]}},
+    {"type": "Latecomer", "fields": {"obj": "a", "objFit": "spotA", "third": "c", "isA": true}}]},
+  {"name": "B", "id": "b", "position": [-3, -4, 0], "components": [
+    {"type": "BoxCollider2D", "fields": {"size": [1, 1]}},
+    {"type": "Latecomer", "fields": {"obj": "b", "objFit": "spotB", "third": "c", "isA": true}}]},
+  {"name": "C", "id": "c", "active": false, "position": [0, -4, 0], "components": [
+    {"type": "BoxCollider2D", "fields": {"size": [1, 1]}},
+    {"type": "Latecomer", "fields": {"obj": "c", "objFit": "spotC", "isLast": true}}]}
+]}})";
+
+class VocabularyTest : public LevelFixture {
+ protected:
+  void SetUp() override {
+    LevelFixture::SetUp();
+    data.Write("skeletons/mixup.json", kSkeleton);
+    data.Write("levels/mixup.json", kMixupLevel);
+    data.Write("levels/latecomer.json", kLatecomerLevel);
+  }
+  std::vector<std::string> NeedsOf(const std::string& piece) const {
+    LevelNeeds needs;
+    Piece(piece).DescribeNeeds(needs);
+    return needs.problems();
+  }
+  static bool Has(const std::vector<std::string>& problems, const std::string& text) {
+    return std::any_of(problems.begin(), problems.end(),
+                       [&](const std::string& p) { return p.find(text) != std::string::npos; });
+  }
+};
+
+TEST_F(VocabularyTest, LintReadsTheMistakesOfATableFromTheTableItself) {
+  OpenLevel("mixup");
+  const std::vector<std::string> a = NeedsOf("A"), b = NeedsOf("B");
+  struct Case {
+    const std::vector<std::string>* piece;
+    const char* problem;
+  };
+  for (const Case& c : {
+           Case{&a, "skeleton 'skeletons/mixup' has no slot 'hatt'"},  // its own role's slot
+           Case{&a, "clears hint step 3 but never step 2"},             // the whole table's steps
+           Case{&b, "clears hint step 3 but never step 2"},
+           Case{&a, "has no pointer for step 3"},
+           Case{&b, "'objActive' is not set"},
+           Case{&b, "calls 'WaitAnim' by name, but Mixup has no such method"},
+           Case{&a, "a routine 'Unlisted' that nothing can call"},
+       })
+    EXPECT_TRUE(Has(*c.piece, c.problem)) << "missing: " << c.problem;
+  // What only another role asks is not this piece's problem.
+  EXPECT_FALSE(Has(b, "'hatt'"));
+  EXPECT_FALSE(Has(a, "objActive"));
+}
+
+TEST_F(VocabularyTest, APieceShownLateKeepsTheCountAndTakesItsTurn) {
+  OpenLevel("latecomer");
+  Drag("A", "SpotA");
+  Drag("B", "SpotB");
+  Seconds(0.5);
+  ASSERT_EQ(CountOf("A"), 2) << ::testing::PrintToString(Faults());
+  ASSERT_TRUE(Part("C").activeSelf());
+  Frames(2);  // its first frame
+  EXPECT_EQ(CountOf("C"), 2);
+  EXPECT_FALSE(won());
+  Drag("C", "SpotC");
+  Seconds(0.5);
+  EXPECT_TRUE(won());
+  EXPECT_EQ(Faults(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace marble::testing
