@@ -101,8 +101,6 @@ class DragPiece : public Component {
   // ---- helpers for level classes ---------------------------------------------------------------
   // obj and objFit closer than `dis` (all three axes).
   bool WithinReach() const;
-  // An ordered role takes its turn only when the class's count is `atCount`; other pieces always may.
-  bool InTurn(bool role, std::int32_t atCount) { return !role || ClassCount() == atCount; }
   static GameController& Controller();
   enum class Sound { PickUp, SnapIn, SendBack };
   static void PlaySound(Sound sound);

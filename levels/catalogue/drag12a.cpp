@@ -1,79 +1,27 @@
 // Drag12a: a girl off to the beach is dressed for snow: the ribbon ties up her loose hair, the
 // scissors cut off the woolly jumper and the phone goes in her hand, in any order; then the beach
-// appears around her.
+// appears around her, and her drink ("wine") with it.
 #include "levels/vocabulary.h"
 
 namespace marble {
 
 class Drag12a : public LevelPiece<Drag12a> {
- public:
-  static void Reflect(Reflector<Drag12a>& r) {
-    ReflectPiece(r);
-    r.field("bgActive", &Drag12a::bgActive)
-        .field("anim1", &Drag12a::anim1)
-        .field("name1", &Drag12a::name1)
-        .field("name2", &Drag12a::name2)
-        .field("isPhone", &Drag12a::isPhone)
-        .field("isHair", &Drag12a::isHair)
-        .field("isScis", &Drag12a::isScis);
-  }
-
-  void DescribeNeeds(LevelNeeds& needs) const override {
-    DragPiece::DescribeNeeds(needs);
-    needs.HintSteps(hintManager, 3);
-    needs.Reference("bgActive", bgActive);
-    needs.Animation(anim1, "name1", name1);
-    needs.Animation(anim1, "name2", name2);
-    needs.Slot(anim1, kDrinkSlot);
-    if (isPhone) needs.Attachment(anim1, kPhoneSlot, kPhone);
-    if (isHair) {
-      needs.Slot(anim1, kLooseHair);
-      needs.Slot(anim1, kLongHair);
-    }
-    if (isScis) needs.Slot(anim1, kJumper);
-  }
-
- protected:
-  void SetUp() override {
-    LoadAnim(*anim1, name1);
-    anim1->ClearSlot(kPhoneSlot);
-    anim1->ClearSlot(kDrinkSlot);
-  }
-
-  void RoleArrival() override {
-    if (isPhone) {
-      Step(3, &HintManager::CheckHint);
-      anim1->SetAttachment(kPhoneSlot, kPhone);
-    } else if (isHair) {
-      Step(1, &HintManager::CheckHint);
-      anim1->ClearSlot(kLooseHair);
-      anim1->ClearSlot(kLongHair);
-    } else if (isScis) {
-      Step(2, &HintManager::CheckHint);
-      anim1->ClearSlot(kJumper);
-    }
-  }
-
-  void Goal() override {
-    if (count != 3) return;
-    bgActive->SetActive(true);
-    LoadAnimName(*anim1, name2);
-    WinNow();
-  }
-
- private:
-  static constexpr const char* kPhoneSlot = "TurnOn-phone";
-  static constexpr const char* kPhone = "lv12/phone";
-  static constexpr const char* kDrinkSlot = "wine";  // empty until the beach
-  static constexpr const char* kLooseHair = "TurnOff-toc1";
-  static constexpr const char* kLongHair = "TurnOff-toc2";
-  static constexpr const char* kJumper = "Turnoff-ao";
   Ref<GameObject> bgActive;
   Ref<SkeletonAnimation> anim1;
   std::string name1, name2;
   bool isPhone = false, isHair = false, isScis = false;
+
+ public:
+  MARBLE_FIELDS(bgActive, anim1, name1, name2, isPhone, isHair, isScis)
+  Script script() const {
+    return {.created = {reload(anim1, name1), clear(anim1, "TurnOn-phone", "wine")},
+            .roles = {{isPhone, anyTime, {hint(3, CheckHint), attach(anim1, "TurnOn-phone", "lv12/phone")}},
+                      {isHair, anyTime, {hint(1, CheckHint), clear(anim1, "TurnOff-toc1", "TurnOff-toc2")}},
+                      {isScis, anyTime, {hint(2, CheckHint), clear(anim1, "Turnoff-ao")}}},
+            .goal = {3, {show(bgActive), play(anim1, name2), winNow}}};
+  }
 };
 
-MARBLE_COMPONENT(Drag12a)
+MARBLE_LEVEL(Drag12a)
 
 }  // namespace marble

@@ -5,65 +5,22 @@
 namespace marble {
 
 class Drag13a : public LevelPiece<Drag13a> {
- public:
-  static void Reflect(Reflector<Drag13a>& r) {
-    ReflectPiece(r);
-    r.field("bgActive", &Drag13a::bgActive)
-        .field("anim1", &Drag13a::anim1)
-        .field("name1", &Drag13a::name1)
-        .field("name2", &Drag13a::name2)
-        .field("isDress", &Drag13a::isDress)
-        .field("isFlower", &Drag13a::isFlower)
-        .field("isCraft", &Drag13a::isCraft);
-  }
-
-  void DescribeNeeds(LevelNeeds& needs) const override {
-    DragPiece::DescribeNeeds(needs);
-    needs.HintSteps(hintManager, 3);
-    needs.Reference("bgActive", bgActive);
-    needs.Animation(anim1, "name1", name1);
-    needs.Animation(anim1, "name2", name2);
-    if (isDress) needs.Attachment(anim1, kDressSlot, kDressSlot);
-    if (isFlower) needs.Attachment(anim1, kFlowerSlot, kFlowerSlot);
-    if (isCraft) needs.Attachment(anim1, kCrownSlot, kCrownSlot);
-  }
-
- protected:
-  void SetUp() override {
-    LoadAnim(*anim1, name1);
-    for (const char* slot : {kFlowerSlot, kDressSlot, kCrownSlot}) anim1->ClearSlot(slot);
-  }
-
-  void RoleArrival() override {
-    if (isDress) {
-      Step(1, &HintManager::CheckHint);
-      anim1->SetAttachment(kDressSlot, kDressSlot);
-    } else if (isFlower) {
-      Step(2, &HintManager::CheckHint);
-      anim1->SetAttachment(kFlowerSlot, kFlowerSlot);
-    } else if (isCraft) {
-      Step(3, &HintManager::CheckHint);
-      anim1->SetAttachment(kCrownSlot, kCrownSlot);
-    }
-  }
-
-  void Goal() override {
-    if (count != 3) return;
-    bgActive->SetActive(true);
-    LoadAnimName(*anim1, name2);
-    WinNow();
-  }
-
- private:
-  static constexpr const char* kFlowerSlot = "TurnOn-hoa";
-  static constexpr const char* kDressSlot = "TurnOn-vay";
-  static constexpr const char* kCrownSlot = "TurnOn-dau";
   Ref<GameObject> bgActive;
   Ref<SkeletonAnimation> anim1;
   std::string name1, name2;
   bool isDress = false, isFlower = false, isCraft = false;
+
+ public:
+  MARBLE_FIELDS(bgActive, anim1, name1, name2, isDress, isFlower, isCraft)
+  Script script() const {
+    return {.created = {reload(anim1, name1), clear(anim1, "TurnOn-hoa", "TurnOn-vay", "TurnOn-dau")},
+            .roles = {{isDress, anyTime, {hint(1, CheckHint), attach(anim1, "TurnOn-vay")}},
+                      {isFlower, anyTime, {hint(2, CheckHint), attach(anim1, "TurnOn-hoa")}},
+                      {isCraft, anyTime, {hint(3, CheckHint), attach(anim1, "TurnOn-dau")}}},
+            .goal = {3, {show(bgActive), play(anim1, name2), winNow}}};
+  }
 };
 
-MARBLE_COMPONENT(Drag13a)
+MARBLE_LEVEL(Drag13a)
 
 }  // namespace marble
