@@ -40,7 +40,13 @@ struct CommonOptions {
   std::filesystem::path gameData;                // --game-data, $MARBLE_GAME_DATA, or the built-in data folder
   std::optional<std::filesystem::path> dataDir;  // --data-dir: the player's stored values
   std::uint32_t seed = 1;                        // --seed
+  bool verbose = false;                          // --verbose: SDL's and the sound system's own lines too
 };
 CommonOptions ReadCommonOptions(OptionReader& reader);
+
+// The game's data when nothing names it: the installed data beside the executable
+// (PREFIX/bin/marble → PREFIX/share/marble-tumble-quest), else the data folder of the source tree
+// the build was made from.
+std::filesystem::path DefaultGameData();
 
 }  // namespace marble::app

@@ -32,7 +32,7 @@ class TextureCache {
 
   // The sprite painted at width × height pixels.
   SDL_Texture* Sprite(const std::string& name, const SpriteStyle& style, int width, int height);
-  // The label's text in white, wrapped to the box and shrunk until it fits its height.
+  // The label's text in white, wrapped to the box and shrunk until it fits (see text_fit.h).
   const Text& Label(const engine::RichTextLabel& label, float unitPixels, int boxWidth, int boxHeight);
   // Drops every texture (after the screen size changed, sizes drawn before are unlikely again).
   void Clear();

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the built game into a fresh prefix and plays it from there, the way a player's machine
+# has it: no source tree, no --game-data. Usage: installed_game_test.sh BUILD_DIR
+set -euo pipefail
+build=$1
+prefix=$(mktemp -d)
+player=$(mktemp -d)
+trap 'rm -rf "$prefix" "$player"' EXIT
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+for file in bin/marble share/marble-tumble-quest/app.json \
+    share/applications/com.marblequest.tumble.desktop share/metainfo/com.marblequest.tumble.metainfo.xml \
+    share/icons/hicolor/48x48/apps/com.marblequest.tumble.png share/icons/hicolor/128x128/apps/com.marblequest.tumble.png \
+    share/icons/hicolor/256x256/apps/com.marblequest.tumble.png share/icons/hicolor/scalable/apps/com.marblequest.tumble.svg; do
+  [ -e "$prefix/$file" ] || { echo "the install has no $file"; exit 1; }
+done
+grep -q '^Exec=marble play$' "$prefix/share/applications/com.marblequest.tumble.desktop" || { echo "the menu entry does not start the game"; exit 1; }
+
+# Away from the source tree, with nothing pointing at the data: the game finds its own.
+cd "$player"
+env -u MARBLE_GAME_DATA MARBLE_DATA_DIR="$player/data" "$prefix/bin/marble" lint
+env -u MARBLE_GAME_DATA MARBLE_DATA_DIR="$player/data" "$prefix/bin/marble" autoplay --level 1
+
+# And it is the installed data that was read: without one of its scenes the check fails.
+rm "$prefix/share/marble-tumble-quest/scenes/Splash.json"
+if env -u MARBLE_GAME_DATA MARBLE_DATA_DIR="$player/data" "$prefix/bin/marble" lint >/dev/null 2>&1; then
+  echo "the installed game read some other data folder than its own"
+  exit 1
+fi
+echo "the installed game plays from its own data"
