@@ -22,8 +22,8 @@ cd "$player"
 env -u MARBLE_GAME_DATA MARBLE_DATA_DIR="$player/data" "$prefix/bin/marble" lint
 env -u MARBLE_GAME_DATA MARBLE_DATA_DIR="$player/data" "$prefix/bin/marble" autoplay --level 1
 
-# And it is the installed data that was read: without one of its scenes the check fails.
-rm "$prefix/share/marble-tumble-quest/scenes/Splash.json"
+# And it is the installed data that was read: with one of its scenes broken the check fails.
+echo '{' > "$prefix/share/marble-tumble-quest/scenes/Splash.json"
 if env -u MARBLE_GAME_DATA MARBLE_DATA_DIR="$player/data" "$prefix/bin/marble" lint >/dev/null 2>&1; then
   echo "the installed game read some other data folder than its own"
   exit 1
