@@ -29,15 +29,17 @@ void PanelRate::OnRateButton() {
 Routine PanelRate::review() {
   co_await WaitForSeconds(kPauseBeforeRequest);
   ReviewManager& client = *reviewManager_;
+  // The routine's locals keep the operations alive and the conditions hold plain pointers: with a
+  // shared_ptr captured by a temporary lambda in a co_await, g++ 12 freed it twice (AddressSanitizer).
   const std::shared_ptr<ReviewOperation> request = client.RequestReviewFlow();
-  co_await WaitUntil([request] { return request->isDone(); });
+  co_await WaitUntil([pending = request.get()] { return pending->isDone(); });
   if (request->error() != ReviewErrorCode::NoError) {
     reviewing_ = false;
     co_return;  // the prompt stays up; the player can still close it
   }
   playReviewInfo_ = request->result();
   const std::shared_ptr<ReviewOperation> launch = client.LaunchReviewFlow(playReviewInfo_);
-  co_await WaitUntil([launch] { return launch->isDone(); });
+  co_await WaitUntil([pending = launch.get()] { return pending->isDone(); });
   playReviewInfo_ = nullptr;
   reviewing_ = false;
   Close();  // whatever the player chose on the sheet

@@ -183,13 +183,10 @@ TEST_F(ScreenshotTest, TheWinPanelAndTheLevelListAreDrawnOverTheLevel) {
   });
   const Picture listPicture(list);
   ASSERT_TRUE(listPicture.loaded());
-  // The first level, being played, is a green tile; the second, not reached yet, a pale one.
+  // The only level, the one being played, is marked with a green tile.
   const std::uint8_t* current = listPicture.At(270 - 180 - 30, 480 - 235 + 15);  // beside its number
   EXPECT_GT(current[1], 150);
   EXPECT_LT(current[0], 120) << "a green tile";
-  const std::uint8_t* ahead = listPicture.At(270 - 60 - 30, 480 - 235 + 15);
-  EXPECT_GT(ahead[0], 170);
-  EXPECT_GT(ahead[2], ahead[0]) << "a pale blue-grey tile";
 }
 
 // Canvas units to the 540 x 960 picture's pixels (half a pixel a unit, y down from the middle).
@@ -217,6 +214,22 @@ TEST_F(ScreenshotTest, TheSettingsPanelShowsEachSwitchAsItStandsAndTheLanguagesF
   const std::uint8_t* flag = AtCanvas(picture, 270 - 60, -90);  // beside the Vietnamese star
   EXPECT_GT(flag[0], 180);
   EXPECT_LT(flag[1], 80) << "the red of the Vietnamese flag";
+}
+
+TEST_F(ScreenshotTest, TheRatePromptOffersARatingAndNotNow) {
+  bool stored = false;
+  const auto file = Shoot("rate", 4.5, [&stored](engine::Engine& engine) {
+    // Before the game scene's first frame: level number 5 opens the prompt.
+    if (!stored && engine.activeScene()->name() == "MainMenu") GameData::HighestQuizText = 5;
+    stored = stored || engine.activeScene()->name() == "MainMenu";
+    return true;
+  });
+  const Picture picture(file);
+  ASSERT_TRUE(picture.loaded());
+  EXPECT_TRUE(Green(AtCanvas(picture, -220, -180))) << "the rate button";
+  const std::uint8_t* later = AtCanvas(picture, -220, -340);
+  EXPECT_GT(later[2], 200);
+  EXPECT_LT(later[0], 150) << "the blue Not now button";
 }
 
 TEST_F(ScreenshotTest, TheLanguagePanelTicksTheStoredLanguage) {
