@@ -71,7 +71,7 @@ int RunHeadless(const CommonOptions& common, AutoplayDriver& driver, int levels,
   ErrorLines log(engine, errors, "marble autoplay");
   std::optional<TraceWriter> trace;
   if (std::getenv("MARBLE_AUTOPLAY_TRACE")) trace.emplace(engine, std::cerr);
-  engine.OpenScene("MainMenu");
+  session.OpenScene("MainMenu");
   // A generous bound, so broken data cannot keep the run going for ever.
   const double limit = 60.0 * (levels + 1);
   while (engine.clock().realtime < limit) {

@@ -22,6 +22,11 @@ GameSession::~GameSession() {
   engine::PlayerPrefs::Install(nullptr);
 }
 
+engine::Scene& GameSession::OpenScene(const std::string& name) {
+  if (name != app().firstScene) engine_->OpenScene(app().firstScene);
+  return engine_->OpenScene(name);
+}
+
 double GameSession::FixedFrameSeconds() const {
   const int rate = engine_->clock().targetFrameRate;
   return 1.0 / (rate > 0 ? rate : 60);

@@ -3,6 +3,7 @@
 // game data. Shared by the headless runner, the player front end and the data checks.
 
 #include <memory>
+#include <string>
 
 #include "app/options.h"
 #include "platform/engine.h"
@@ -20,6 +21,9 @@ class GameSession {
   GameSession& operator=(const GameSession&) = delete;
 
   engine::Engine& engine() { return *engine_; }
+  // Opens a scene as a launch reaches it: any scene but the first is opened after the first one's
+  // creation steps, so the objects it keeps across loads (the application root) exist.
+  engine::Scene& OpenScene(const std::string& name);
   const engine::AppInfo& app() const { return engine_->app(); }
   // Seconds per frame for the deterministic clock: one frame at the target frame rate.
   double FixedFrameSeconds() const;

@@ -27,6 +27,11 @@ void LintReport::Problem(const std::string& text) {
   errors_ << text << '\n';
 }
 
+void LintReport::Warning(const std::string& text) {
+  ++warnings_;
+  errors_ << "warning: " << text << '\n';
+}
+
 void CheckSkeleton(engine::AssetDatabase& assets, const std::string& name, LintReport& report) {
   const auto skeleton = assets.Load<engine::SkeletonData>(name);
   for (const auto& [attachment, sprite] : skeleton->attachments) {

@@ -19,13 +19,17 @@ class LintReport {
   // Runs the check of one file; a DataError or a Problem reported meanwhile marks it refused.
   void Check(const std::function<void()>& read);
   void Problem(const std::string& text);
+  // Something a player would notice that does not stop the file from being used.
+  void Warning(const std::string& text);
   int checked() const { return checked_; }
+  int warnings() const { return warnings_; }
   int refused() const { return refused_; }
 
  private:
   std::ostream& errors_;
   int checked_ = 0;
   int refused_ = 0;
+  int warnings_ = 0;
   std::size_t problems_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "app/level_checks.h"
+#include "app/panel_checks.h"
 #include "platform/animator.h"
 #include "platform/desktop/sprite_library.h"
 #include "platform/engine.h"
@@ -43,7 +44,7 @@ int RunLint(const CommonOptions& options, std::ostream& out, std::ostream& error
 
     for (const std::string& scene : assets.List("scenes")) {
       const std::string name = scene.substr(scene.find('/') + 1);
-      report.Check([&] { engine.CheckSceneData(name); });
+      report.Check([&] { CheckPanelShades(engine, name, report); });
     }
     for (const std::string& level : assets.List("levels"))
       report.Check([&] { assets.Load<engine::Prefab>(level); });
@@ -61,7 +62,9 @@ int RunLint(const CommonOptions& options, std::ostream& out, std::ostream& error
   }
   const int checked = report.checked();
   out << "checked " << checked << (checked == 1 ? " file: " : " files: ")
-      << (report.refused() == 0 ? "all accepted" : std::to_string(report.refused()) + " refused") << '\n';
+      << (report.refused() == 0 ? "all accepted" : std::to_string(report.refused()) + " refused");
+  if (report.warnings() > 0) out << ", " << report.warnings() << (report.warnings() == 1 ? " warning" : " warnings");
+  out << '\n';
   return report.refused() == 0 ? 0 : 1;
 }
 

@@ -8,6 +8,7 @@
 #include "app/window_memory.h"
 #include "platform/desktop/frame_pacer.h"
 #include "platform/desktop/game_window.h"
+#include "platform/desktop/review_dialog.h"
 #include "platform/desktop/sdl_audio.h"
 #include "platform/desktop/sdl_error.h"
 #include "platform/desktop/sdl_libraries.h"
@@ -32,6 +33,20 @@ class Installed {
   }
   Installed(const Installed&) = delete;
   Installed& operator=(const Installed&) = delete;
+};
+
+// The window's review dialog answers the game's review requests for as long as the run lasts.
+class InstalledReview {
+ public:
+  InstalledReview(engine::Engine& engine, engine::ReviewBackend& backend) : engine_(engine) {
+    engine_.Service<engine::ReviewService>().Install(&backend);
+  }
+  ~InstalledReview() { engine_.Service<engine::ReviewService>().Install(nullptr); }
+  InstalledReview(const InstalledReview&) = delete;
+  InstalledReview& operator=(const InstalledReview&) = delete;
+
+ private:
+  engine::Engine& engine_;
 };
 
 // A desktop window may change size; a phone never does, so the scenes fit once and are told again here.
@@ -98,8 +113,10 @@ int RunPlayWindow(const PlayOptions& options, std::ostream& errors, const FrameH
     }
     desktop::DesktopVibrator vibrator(true);
     Installed installed(audio.get(), &vibrator);
+    desktop::ReviewDialog review(window.sdlWindow());
+    InstalledReview installedReview(engine, review);
 
-    engine.OpenScene(options.scene.value_or(session.app().firstScene));
+    session.OpenScene(options.scene.value_or(session.app().firstScene));
     desktop::FramePacer pacer;
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
@@ -109,6 +126,7 @@ int RunPlayWindow(const PlayOptions& options, std::ostream& errors, const FrameH
       if (events.quit) break;
       if (events.resized) RefitScreen(engine);
       if (hook && !hook(engine)) break;
+      review.ShowPending(engine);
       const auto now = Clock::now();
       if (options.seconds && now - start >= std::chrono::duration<double>(*options.seconds)) break;
       engine.RunFrame(std::chrono::duration<double>(now - last).count());
@@ -133,7 +151,7 @@ int RunScreenshot(const PlayOptions& options, std::ostream& errors, const FrameH
     engine::Engine& engine = session.engine();
     ErrorLines log(engine, errors, "marble play");
 
-    engine.OpenScene(options.scene.value_or(session.app().firstScene));
+    session.OpenScene(options.scene.value_or(session.app().firstScene));
     // No speaker and no shake: the picture is the same on every run. Game time runs one target-rate frame at a time, so the same options give the same picture.
     while (engine.clock().realtime + 1e-9 < options.after) {
       if (hook && !hook(engine)) break;

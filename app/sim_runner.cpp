@@ -8,6 +8,7 @@
 #include "core/game_data.h"
 #include "core/util_game.h"
 #include "platform/remote_values.h"
+#include "platform/review.h"
 
 namespace marble::app {
 
@@ -56,6 +57,7 @@ class Runner {
       }
       case SimCommand::Kind::Remote: engine::RemoteValues::Set(c.key, c.text); break;
       case SimCommand::Kind::Scene: e.LoadScene(c.path); break;
+      case SimCommand::Kind::Review: ScriptReview(c); break;
     }
   }
 
@@ -68,6 +70,19 @@ class Runner {
     std::string list;
     for (auto key : GameData::ShortKeys()) list += (list.empty() ? "" : ", ") + std::string(key);
     return list;
+  }
+
+  static void ScriptReview(const SimCommand& c) {
+    engine::HeadlessReview& review = engine::ReviewService::Current().headless();
+    switch (c.review) {
+      case SimCommand::ReviewPart::Ok: review.answer.code = engine::ReviewErrorCode::NoError; break;
+      case SimCommand::ReviewPart::Fail: review.answer.code = static_cast<engine::ReviewErrorCode>(c.number); break;
+      case SimCommand::ReviewPart::Latency: review.answer.seconds = c.seconds; break;
+      case SimCommand::ReviewPart::Sheet:
+        review.sheetSeconds = c.seconds;
+        review.choice.stars = c.stars;
+        break;
+    }
   }
 
   // The screen point of a world point or of an object's position, through the main camera.
@@ -99,7 +114,7 @@ int RunSim(const SimOptions& options, std::istream& scriptText, std::ostream& tr
     engine::SwitchableNetwork& switchable = *network;
     GameSession session(options.common, std::move(network));
     TraceWriter writer(session.engine(), trace);
-    session.engine().OpenScene(options.scene.value_or(session.app().firstScene));
+    session.OpenScene(options.scene.value_or(session.app().firstScene));
     Runner runner(session, switchable);
     for (const SimCommand& command : script) runner.Run(command);
     return 0;

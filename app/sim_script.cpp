@@ -79,6 +79,35 @@ void ReadTarget(const LineReader& r, SimCommand& c, const char* name) {
   }
 }
 
+// "review ok", "review fail CODE", "review latency S", "review sheet S [STARS]".
+void ReadReview(const LineReader& r, SimCommand& c) {
+  const auto& w = r.words();
+  const std::string part = w.size() > 1 ? w[1] : "";
+  if (part == "ok") {
+    r.Expect(2, "review ok");
+    c.review = SimCommand::ReviewPart::Ok;
+  } else if (part == "fail") {
+    r.Expect(3, "review fail CODE");
+    c.review = SimCommand::ReviewPart::Fail;
+    c.number = static_cast<std::int32_t>(r.Whole(2, "the error code", std::numeric_limits<std::int32_t>::min(),
+                                                 std::numeric_limits<std::int32_t>::max()));
+    if (c.number == 0) r.Fail("0 is the code of no error; a failure needs another code");
+  } else if (part == "latency") {
+    r.Expect(3, "review latency SECONDS");
+    c.review = SimCommand::ReviewPart::Latency;
+    c.seconds = r.Number(2, "the latency");
+    if (c.seconds < 0 || c.seconds > 3600) r.Fail("the latency must lie between 0 and 3600 seconds");
+  } else if (part == "sheet") {
+    if (w.size() != 3 && w.size() != 4) r.Fail("expected 'review sheet SECONDS [STARS]'");
+    c.review = SimCommand::ReviewPart::Sheet;
+    c.seconds = r.Number(2, "the time the sheet stays");
+    if (c.seconds < 0 || c.seconds > 3600) r.Fail("the time the sheet stays must lie between 0 and 3600 seconds");
+    c.stars = w.size() == 4 ? static_cast<std::int32_t>(r.Whole(3, "the stars", 0, 5)) : 0;
+  } else {
+    r.Fail("expected 'review ok', 'review fail CODE', 'review latency SECONDS' or 'review sheet SECONDS [STARS]'");
+  }
+}
+
 }  // namespace
 
 std::vector<SimCommand> ParseScript(std::istream& in) {
@@ -131,6 +160,9 @@ std::vector<SimCommand> ParseScript(std::istream& in) {
       c.kind = SimCommand::Kind::Remote;
       c.key = w[1];
       c.text = r.Rest(2);
+    } else if (verb == "review") {
+      c.kind = SimCommand::Kind::Review;
+      ReadReview(r, c);
     } else if (verb == "scene") {
       r.Expect(2, "scene NAME");
       c.kind = SimCommand::Kind::Scene;

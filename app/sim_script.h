@@ -19,7 +19,9 @@ class ScriptError : public std::runtime_error {
 };
 
 struct SimCommand {
-  enum class Kind { Frames, Seconds, Press, Move, Release, Click, Network, Focus, Pause, Pref, Remote, Scene };
+  enum class Kind { Frames, Seconds, Press, Move, Release, Click, Network, Focus, Pause, Pref, Remote, Scene, Review };
+  // What a `review` line scripts of the in-app review stand-in.
+  enum class ReviewPart { Ok, Fail, Latency, Sheet };
   Kind kind;
   int line = 0;
   long long count = 0;      // frames
@@ -30,6 +32,8 @@ struct SimCommand {
   std::string key;          // pref, remote
   std::int32_t number = 0;  // pref
   std::string text;         // remote
+  ReviewPart review = ReviewPart::Ok;
+  std::int32_t stars = 0;   // review sheet: the rating the player gives, 0 for "Not now"
 };
 
 // Reads the whole script; throws ScriptError naming the first bad line.

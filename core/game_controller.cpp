@@ -1,7 +1,5 @@
 #include "core/game_controller.h"
 
-#include <array>
-
 #include "ads/ads_calls.h"
 #include "core/game_data.h"
 #include "core/level_events.h"
@@ -9,15 +7,13 @@
 #include "core/spawn_level.h"
 #include "platform/localization.h"
 #include "ui/audio_manager.h"
+#include "ui/language_index.h"
 #include "ui/ui_controller.h"
 #include "ui/vibration.h"
 
 namespace marble {
 
 namespace {
-
-// The localization package's names of the stored language indexes.
-constexpr std::array<const char*, 5> kLanguageNames{"English", "Vietnamese", "Spanish", "Russian", "France"};
 
 constexpr std::int64_t kWinVibrationMs = 500;
 constexpr double kWinPanelDelay = 2;
@@ -204,8 +200,7 @@ void GameController::LoadTextLevel_Choose(std::int32_t index) {
 
 void GameController::CheckLanguage() {
   const std::int32_t index = GameData::Language;
-  if (index >= 0 && index < static_cast<std::int32_t>(kLanguageNames.size()))
-    Localization::Current().SetCurrentLanguage(kLanguageNames[static_cast<std::size_t>(index)]);
+  if (IsLanguageIndex(index)) Localization::Current().SetCurrentLanguage(kLanguageNames[static_cast<std::size_t>(index)]);
 }
 
 void GameController::CheckShow_Rate() {

@@ -1,5 +1,7 @@
 #include "platform/localization.h"
 
+#include "platform/prefs.h"
+
 namespace marble::engine {
 
 namespace {
@@ -53,21 +55,29 @@ const StringTable& Localization::table() {
   return *table_;
 }
 
-const std::string& Localization::currentLanguage() {
-  if (current_.empty()) {
-    const auto& known = table().languages;
-    return known.empty() ? kNoLanguage : known.front();
+std::string Localization::RememberedOrFirst() {
+  if (PlayerPrefs::Installed()) {
+    if (std::optional<std::string> remembered = PlayerPrefs::Plain().GetString(kRememberedLanguageKey)) {
+      if (Knows(*remembered)) return *remembered;
+      Debug::LogError("Localization: the remembered language '" + *remembered + "' is not in the table; using the first");
+    }
   }
+  const auto& known = table().languages;
+  return known.empty() ? kNoLanguage : known.front();
+}
+
+const std::string& Localization::currentLanguage() {
+  if (current_.empty()) current_ = RememberedOrFirst();
   return current_;
 }
 
 void Localization::SetCurrentLanguage(const std::string& name) {
-  const auto& known = table().languages;
-  if (std::find(known.begin(), known.end(), name) == known.end()) {
+  if (!Knows(name)) {
     Debug::LogError("Localization: there is no language named '" + name + "'");
     return;
   }
   current_ = name;
+  if (PlayerPrefs::Installed()) PlayerPrefs::Plain().SetString(kRememberedLanguageKey, name);
   const std::vector<LocalizedLabel*> labels = labels_;  // a refresh may add or remove labels
   for (LocalizedLabel* label : labels)
     if (label->isActiveAndEnabled()) label->RefreshString();
@@ -110,6 +120,11 @@ void LocalizedLabel::RefreshString() {
 void LocalizedLabel::OnEnterWorld(Engine& engine) { engine.Service<Localization>().Register(*this); }
 void LocalizedLabel::OnLeaveWorld(Engine& engine) { engine.Service<Localization>().Unregister(*this); }
 
+void LanguageSelector::Reflect(Reflector<LanguageSelector>& r) {
+  r.method("SetCurrentLanguage", &LanguageSelector::SetCurrentLanguage);
+}
+
 MARBLE_COMPONENT(LocalizedLabel)
+MARBLE_COMPONENT(LanguageSelector)
 
 }  // namespace marble::engine

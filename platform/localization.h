@@ -8,7 +8,11 @@
 //
 // A localized label names a key and fills named parameters ("{level}") into its text. A missing
 // key, text or parameter shows the key itself and logs an error; it never stops the game.
+//
+// Like the packages on phones, it remembers the language chosen last in the player's plain store,
+// so a run starts in the language the previous one ended in.
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -29,14 +33,15 @@ class LocalizedLabel;
 class Localization {
  public:
   static constexpr const char* kTableAsset = "texts/strings";
+  static constexpr const char* kRememberedLanguageKey = "localization.language";
 
   // The package of the running engine.
   static Localization& Current();
 
-  // The first language of the table until another is chosen.
+  // The language chosen last, in this run or an earlier one; the first of the table until one is.
   const std::string& currentLanguage();
-  // Chooses a language the table lists and refreshes every live label; any other name is logged
-  // as an error and changes nothing.
+  // Chooses a language the table lists, remembers it and refreshes every live label; any other
+  // name is logged as an error and changes nothing.
   void SetCurrentLanguage(const std::string& name);
   const std::vector<std::string>& languages() { return table().languages; }
 
@@ -48,6 +53,11 @@ class Localization {
 
  private:
   const StringTable& table();
+  bool Knows(const std::string& name) {
+    const auto& known = table().languages;
+    return std::find(known.begin(), known.end(), name) != known.end();
+  }
+  std::string RememberedOrFirst();
 
   std::shared_ptr<const StringTable> table_;
   std::string current_;
@@ -73,6 +83,14 @@ class LocalizedLabel : public Component {
  private:
   std::string key_;
   std::map<std::string, std::string> parameters_;
+};
+
+// Lets scene data choose the package's language by name, as a language button does:
+//   {"target": "panelLanguages", "component": "LanguageSelector", "method": "SetCurrentLanguage", "arg": "France"}
+class LanguageSelector : public Component {
+ public:
+  static void Reflect(Reflector<LanguageSelector>& r);
+  void SetCurrentLanguage(const std::string& name) { Localization::Current().SetCurrentLanguage(name); }
 };
 
 }  // namespace marble::engine

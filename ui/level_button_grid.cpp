@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/game_data.h"
 #include "core/spawn_level.h"
 #include "ui/ui_controller.h"
 
@@ -12,6 +13,11 @@ void LevelButtonGrid::Reflect(Reflector<LevelButtonGrid>& r) {
       .field("list", &LevelButtonGrid::list)
       .field("buttonTemplate", &LevelButtonGrid::buttonTemplate)
       .field("pageLabel", &LevelButtonGrid::pageLabel)
+      .field("previousButton", &LevelButtonGrid::previousButton)
+      .field("nextButton", &LevelButtonGrid::nextButton)
+      .field("currentSprite", &LevelButtonGrid::currentSprite)
+      .field("reachedSprite", &LevelButtonGrid::reachedSprite)
+      .field("aheadSprite", &LevelButtonGrid::aheadSprite)
       .field("columns", &LevelButtonGrid::columns)
       .field("rows", &LevelButtonGrid::rows)
       .field("firstButton", &LevelButtonGrid::firstButton)
@@ -47,7 +53,22 @@ void LevelButtonGrid::Awake() {
 
 void LevelButtonGrid::OnEnable() {
   const std::int32_t perPage = columns * rows;
-  if (perPage > 0) ShowPage(UiController::Instance().currentQuiz / perPage);
+  if (perPage <= 0) return;
+  MarkLevels();
+  ShowPage(UiController::Instance().currentQuiz / perPage);
+}
+
+LevelButtonGrid::Mark LevelButtonGrid::MarkOf(std::int32_t level) const {
+  if (level == UiController::Instance().currentQuiz) return Mark::Current;
+  return level <= GameData::HighestQuiz ? Mark::Reached : Mark::Ahead;
+}
+
+void LevelButtonGrid::MarkLevels() {
+  for (std::size_t i = 0; i < buttons_.size(); ++i) {
+    const Mark mark = MarkOf(static_cast<std::int32_t>(i));
+    const std::string& sprite = mark == Mark::Current ? currentSprite : mark == Mark::Reached ? reachedSprite : aheadSprite;
+    if (!sprite.empty()) Ref<Image>(buttons_[i]->GetComponent<Image>())->SetSprite(sprite);
+  }
 }
 
 void LevelButtonGrid::NextPage() { ShowPage(page_ + 1); }
@@ -59,6 +80,8 @@ void LevelButtonGrid::ShowPage(std::int32_t page) {
   for (std::size_t i = 0; i < buttons_.size(); ++i)
     buttons_[i]->SetActive(static_cast<std::int32_t>(i) / perPage == page_);
   if (pageLabel) pageLabel->SetText(std::to_string(page_ + 1) + " / " + std::to_string(pageCount()));
+  if (previousButton) previousButton->SetActive(page_ > 0);
+  if (nextButton) nextButton->SetActive(page_ < pageCount() - 1);
 }
 
 MARBLE_COMPONENT(LevelButtonGrid)

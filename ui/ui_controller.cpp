@@ -3,6 +3,7 @@
 #include "core/game_controller.h"
 #include "core/game_data.h"
 #include "core/root_manager.h"
+#include "ui/language_index.h"
 
 namespace marble {
 
@@ -33,7 +34,14 @@ void UiController::Awake() {
   SingletonMonoBehavior<UiController>::Awake();
   Application::SetTargetFrameRate(60);
   currentQuiz = GameData::HighestQuiz;
-  Text_Russian(GameData::Language == 3);
+  Text_Russian(GameData::Language == kRussian);
+}
+
+std::vector<GameObject*> UiController::PanelsOverTheGame() const {
+  std::vector<GameObject*> panels;
+  for (const Ref<GameObject>& panel : {panelWin, panelSetting, panelLangues, panelListLevel, panelRate, panelConnectInternet})
+    if (panel) panels.push_back(panel.get());
+  return panels;
 }
 
 GameObject* UiController::GetPanel(PanelInfo panelInfo) {

@@ -35,6 +35,10 @@ class UiController : public SingletonMonoBehavior<UiController> {
   Ref<GameObject> panelGamePlay, panelSetting, panelWin, panelRate, panelConnectInternet, panelListLevel,
       panelLangues;
 
+  // The panels shown over the gameplay panel, each of which holds the game behind it while shown;
+  // the ones the scene leaves empty are skipped.
+  std::vector<GameObject*> PanelsOverTheGame() const;
+
   // Hides the current panel, then shows every registered panel of this kind; the last one shown
   // becomes current. Returns the current panel (the hidden old one when the kind has no entry).
   GameObject* GetPanel(PanelInfo panelInfo);

@@ -58,6 +58,7 @@ class GameWindow {
   void SavePng(const std::filesystem::path& file) const;
 
   const ScenePainter& painter() const { return *painter_; }
+  SDL_Window* sdlWindow() const { return window_; }  // empty off-screen
 
  private:
   void Handle(const SDL_Event& event, engine::Engine& engine, Events& events);

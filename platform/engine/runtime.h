@@ -27,6 +27,7 @@ namespace marble::engine {
 
 class Button;
 class Camera;
+class Image;
 class Collider2D;
 
 struct EngineConfig {
@@ -57,7 +58,9 @@ class Engine {
   void LoadScene(const std::string& name);
   // Loads over the coming frames; progress stops at 0.9 until activation is allowed.
   std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
-  // Reads a scene's data without opening it; throws DataError when it is refused.
+  // Reads a scene's data without opening it: no creation step runs. Throws DataError when it is
+  // refused.
+  std::unique_ptr<Scene> ReadSceneData(const std::string& name) { return BuildScene(name); }
   void CheckSceneData(const std::string& name) { BuildScene(name); }
   Scene* activeScene() const { return active_; }
   Scene& keptScene() { return *kept_; }
@@ -184,6 +187,7 @@ class Engine {
 
   std::vector<Collider2D*>& colliders() { return colliders_; }
   std::vector<Button*>& buttons() { return buttons_; }
+  std::vector<Image*>& images() { return images_; }
   std::vector<Camera*>& cameras() { return cameras_; }
 
   bool IsLive(const GameObject& object) const;
@@ -212,7 +216,13 @@ class Engine {
   void ResumeRoutine(std::size_t index);
   void DetectContacts();
   GameObject* PickObjectAt(Vec2 screen) const;
-  Button* PickButtonAt(Vec2 screen) const;
+  // What the interface puts on top at a screen point: a button, or an image that stops the tap
+  // (then `button` is empty and `blocked` set), or nothing, when the tap goes on to the world.
+  struct InterfaceHit {
+    Button* button = nullptr;
+    bool blocked = false;
+  };
+  InterfaceHit PickInterfaceAt(Vec2 screen) const;
 
   static Engine* current_;
 
@@ -240,6 +250,7 @@ class Engine {
   std::vector<ObjectId> destroyQueue_;
   std::vector<Collider2D*> colliders_;
   std::vector<Button*> buttons_;
+  std::vector<Image*> images_;
   std::vector<Camera*> cameras_;
 
   struct RoutineEntry {

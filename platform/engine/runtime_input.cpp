@@ -40,8 +40,11 @@ void Engine::DispatchInput() {
         pressedThisFrame = true;
         pressedButton_ = {};
         pressedObject_ = {};
-        if (Button* button = PickButtonAt(event.screen)) {
-          pressedButton_ = button->id();  // a press on the interface goes to the interface only
+        const InterfaceHit hit = PickInterfaceAt(event.screen);
+        if (hit.button) {
+          pressedButton_ = hit.button->id();  // a press on the interface goes to the interface only
+        } else if (hit.blocked) {
+          // A shade or a card took it: neither the buttons nor the world beneath hear of it.
         } else if (GameObject* object = PickObjectAt(event.screen)) {
           pressedObject_ = object->id();
           SendToObject(*this, *object, "OnMouseDown", [](Component& c) { c.OnMouseDown(); });
@@ -52,7 +55,7 @@ void Engine::DispatchInput() {
         if (!pointerHeld_) break;
         pointerHeld_ = false;
         if (auto* button = static_cast<Button*>(ObjectRegistry::Resolve(pressedButton_))) {
-          if (button->interactable && PickButtonAt(event.screen) == button) button->Click();
+          if (button->interactable && PickInterfaceAt(event.screen).button == button) button->Click();
         }
         if (auto* object = static_cast<GameObject*>(ObjectRegistry::Resolve(pressedObject_))) {
           if (object->activeInHierarchy())
@@ -111,24 +114,35 @@ std::vector<std::size_t> DrawPosition(const GameObject& object) {
 
 }  // namespace
 
-Button* Engine::PickButtonAt(Vec2 screen) const {
-  // Later in the hierarchy is drawn later, so it is on top. The order buttons came into the world
+Engine::InterfaceHit Engine::PickInterfaceAt(Vec2 screen) const {
+  // Later in the hierarchy is drawn later, so it is on top. The order elements came into the world
   // says nothing of that: a panel shown late may sit early in the hierarchy.
-  Button* top = nullptr;
+  const GameObject* top = nullptr;
+  Button* topButton = nullptr;
   std::vector<std::size_t> topPosition;
+  auto consider = [&](const GameObject& object, Button* button) {
+    std::vector<std::size_t> position = DrawPosition(object);
+    // Elements of different scenes keep the order they came in. On one object the button wins
+    // over its own picture.
+    const bool above = !top || top->scene() != object.scene() || topPosition < position ||
+                       (button && &object == top && !topButton);
+    if (!above) return;
+    top = &object;
+    topButton = button;
+    topPosition = std::move(position);
+  };
   for (Button* button : buttons_) {
     // A button that is not interactable still covers what lies beneath it; it only does not click.
     if (!button->isActiveAndEnabled()) continue;
     const Canvas* canvas = button->canvas();
-    if (!canvas || !button->Contains(canvas->ScreenToCanvas(screen))) continue;
-    std::vector<std::size_t> position = DrawPosition(button->gameObject());
-    // Buttons of different scenes keep the order they came in.
-    if (!top || top->gameObject().scene() != button->gameObject().scene() || topPosition < position) {
-      top = button;
-      topPosition = std::move(position);
-    }
+    if (canvas && button->Contains(canvas->ScreenToCanvas(screen))) consider(button->gameObject(), button);
   }
-  return top;
+  for (Image* image : images_) {
+    if (!image->raycastTarget || !image->isActiveAndEnabled()) continue;
+    const Canvas* canvas = CanvasOf(image->gameObject());
+    if (canvas && image->Contains(canvas->ScreenToCanvas(screen))) consider(image->gameObject(), nullptr);
+  }
+  return {topButton, top != nullptr && topButton == nullptr};
 }
 
 namespace {

@@ -115,22 +115,24 @@ void Button::Reflect(Reflector<Button>& r) {
   r.field("size", &Button::size).field("interactable", &Button::interactable).field("onClick", &Button::onClick);
 }
 
-Canvas* Button::canvas() const {
-  for (const GameObject* o = &gameObject(); o; o = o->parent())
+Canvas* CanvasOf(const GameObject& object) {
+  for (const GameObject* o = &object; o; o = o->parent())
     if (auto* c = o->GetComponent<Canvas>()) return c;
   return nullptr;
 }
 
-bool Button::Contains(Vec2 canvasPoint) const {
-  const Canvas* c = canvas();
+bool BoxContains(const GameObject& object, Vec2 size, Vec2 canvasPoint) {
+  const Canvas* c = CanvasOf(object);
   if (!c) return false;
   const Transform& space = c->transform();
-  const Vec3 center = space.InverseTransformPoint(transform().position());
-  const Vec3 own = transform().lossyScale(), outer = space.lossyScale();
+  const Vec3 center = space.InverseTransformPoint(object.transform().position());
+  const Vec3 own = object.transform().lossyScale(), outer = space.lossyScale();
   const float halfW = std::fabs(size.x * (outer.x != 0 ? own.x / outer.x : 0)) / 2;
   const float halfH = std::fabs(size.y * (outer.y != 0 ? own.y / outer.y : 0)) / 2;
   return std::fabs(canvasPoint.x - center.x) <= halfW && std::fabs(canvasPoint.y - center.y) <= halfH;
 }
+
+bool Button::Contains(Vec2 canvasPoint) const { return BoxContains(gameObject(), size, canvasPoint); }
 
 Vec2 Button::CenterOnScreen() const {
   const Canvas* c = canvas();
@@ -155,6 +157,7 @@ void Image::Reflect(Reflector<Image>& r) {
       .field("size", &Image::size)
       .field("color", &Image::color)
       .field("fillAmount", &Image::fillAmount_)
+      .field("raycastTarget", &Image::raycastTarget)
       .field("sortingOrder", &Image::sortingOrder);
 }
 
@@ -165,6 +168,9 @@ void Image::SetSprite(std::string sprite) {
 }
 
 void Image::set_fillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+
+void Image::OnEnterWorld(Engine& engine) { engine.images().push_back(this); }
+void Image::OnLeaveWorld(Engine& engine) { std::erase(engine.images(), this); }
 
 MARBLE_COMPONENT(Canvas)
 MARBLE_COMPONENT(Button)

@@ -24,6 +24,11 @@ class Canvas : public Component {
   Vec2 CanvasToScreen(Vec2 canvas) const;
 };
 
+// The canvas an interface object lies on: its own or its nearest ancestor's; nullptr off canvas.
+Canvas* CanvasOf(const GameObject& object);
+// Whether the canvas point lies in a box of `size` centred on the object, scaled as the object is.
+bool BoxContains(const GameObject& object, Vec2 size, Vec2 canvasPoint);
+
 // One persistent call of a button: a method by name on a component of the target object, with an
 // optional bool or whole-number argument.
 // Read from {"target": id, "component": "Type", "method": "Name", "arg": true|3}; the data is
@@ -60,7 +65,7 @@ class Button : public Component {
 
   // Whether the canvas point lies on this button (its object's position is its centre).
   bool Contains(Vec2 canvasPoint) const;
-  Canvas* canvas() const;
+  Canvas* canvas() const { return CanvasOf(gameObject()); }
   Vec2 CenterOnScreen() const;
   void Click();
 
@@ -70,13 +75,18 @@ class Button : public Component {
 };
 
 // A picture on the canvas: a sprite in a box, tinted, and filled from the left by `fillAmount`
-// (a progress bar is an image whose fill grows).
+// (a progress bar is an image whose fill grows). An image marked `raycastTarget` stops the taps
+// that land on it: nothing drawn beneath it, button or world object, takes them. Every panel's
+// full-screen shade is one, so a panel holds the game behind it.
 class Image : public Renderer {
  public:
   static void Reflect(Reflector<Image>& r);
 
   Vec2 size{100, 100};
   Color color;
+  bool raycastTarget = false;
+
+  bool Contains(Vec2 canvasPoint) const { return BoxContains(gameObject(), size, canvasPoint); }
 
   const std::string& sprite() const { return sprite_; }
   void SetSprite(std::string sprite);
@@ -86,6 +96,10 @@ class Image : public Renderer {
  private:
   std::string sprite_;
   float fillAmount_ = 1;
+
+ protected:
+  void OnEnterWorld(Engine& engine) override;
+  void OnLeaveWorld(Engine& engine) override;
 };
 
 }  // namespace marble::engine

@@ -10,6 +10,7 @@
 
 #include "app/play_window.h"
 #include "core/game_controller.h"
+#include "core/game_data.h"
 #include "tests/support/temp_dir.h"
 #include "ui/ui_controller.h"
 
@@ -182,9 +183,69 @@ TEST_F(ScreenshotTest, TheWinPanelAndTheLevelListAreDrawnOverTheLevel) {
   });
   const Picture listPicture(list);
   ASSERT_TRUE(listPicture.loaded());
-  const std::uint8_t* tile = listPicture.At(270 - 180 - 30, 480 - 235 + 15);  // the first level's tile, beside its number
-  EXPECT_GT(tile[0], 200);
-  EXPECT_LT(tile[2], 120) << "an orange tile";
+  // The only level, the one being played, is marked with a green tile.
+  const std::uint8_t* current = listPicture.At(270 - 180 - 30, 480 - 235 + 15);  // beside its number
+  EXPECT_GT(current[1], 150);
+  EXPECT_LT(current[0], 120) << "a green tile";
+}
+
+// Canvas units to the 540 x 960 picture's pixels (half a pixel a unit, y down from the middle).
+const std::uint8_t* AtCanvas(const Picture& picture, float x, float y) {
+  return picture.At(static_cast<int>(270 + x / 2), static_cast<int>(480 - y / 2));
+}
+bool Green(const std::uint8_t* c) { return c[1] > 150 && c[0] < 140 && c[2] < 150; }
+bool Grey(const std::uint8_t* c) { return c[0] > 140 && c[2] > c[0] && c[1] > 140 && c[2] - c[1] < 40; }
+
+TEST_F(ScreenshotTest, TheSettingsPanelShowsEachSwitchAsItStandsAndTheLanguagesFlag) {
+  const auto file = Shoot("settings", 4.5, [](engine::Engine& engine) {
+    if (engine.activeScene()->name() == "MainMenu" && !UiController::Instance().panelSetting->activeSelf()) {
+      GameData::Music = false;
+      GameData::Language = 1;
+      UiController::Instance().panelSetting->SetActive(true);
+    }
+    return true;
+  });
+  const Picture picture(file);
+  ASSERT_TRUE(picture.loaded());
+  // The switches sit 270 units right of the card's middle; music is off, sound and vibration on.
+  EXPECT_TRUE(Grey(AtCanvas(picture, 270, 390))) << "music off";
+  EXPECT_TRUE(Green(AtCanvas(picture, 270, 230))) << "sound on";
+  EXPECT_TRUE(Green(AtCanvas(picture, 270, 70))) << "vibration on";
+  const std::uint8_t* flag = AtCanvas(picture, 270 - 60, -90);  // beside the Vietnamese star
+  EXPECT_GT(flag[0], 180);
+  EXPECT_LT(flag[1], 80) << "the red of the Vietnamese flag";
+}
+
+TEST_F(ScreenshotTest, TheRatePromptOffersARatingAndNotNow) {
+  bool stored = false;
+  const auto file = Shoot("rate", 4.5, [&stored](engine::Engine& engine) {
+    // Before the game scene's first frame: level number 5 opens the prompt.
+    if (!stored && engine.activeScene()->name() == "MainMenu") GameData::HighestQuizText = 5;
+    stored = stored || engine.activeScene()->name() == "MainMenu";
+    return true;
+  });
+  const Picture picture(file);
+  ASSERT_TRUE(picture.loaded());
+  EXPECT_TRUE(Green(AtCanvas(picture, -220, -180))) << "the rate button";
+  const std::uint8_t* later = AtCanvas(picture, -220, -340);
+  EXPECT_GT(later[2], 200);
+  EXPECT_LT(later[0], 150) << "the blue Not now button";
+}
+
+TEST_F(ScreenshotTest, TheLanguagePanelTicksTheStoredLanguage) {
+  const auto file = Shoot("languages", 4.5, [](engine::Engine& engine) {
+    if (engine.activeScene()->name() == "MainMenu" && !UiController::Instance().panelLangues->activeSelf()) {
+      GameData::Language = 3;
+      UiController::Instance().panelLangues->SetActive(true);
+    }
+    return true;
+  });
+  const Picture picture(file);
+  ASSERT_TRUE(picture.loaded());
+  // Rows from English at the top, 180 units apart; the ticks sit 300 units right of the middle
+  // (looked at up and left of the white check mark).
+  for (int row = 0; row < 5; ++row)
+    EXPECT_EQ(Green(AtCanvas(picture, 300 - 22, 390 - 180 * row + 22)), row == 3) << "row " << row;
 }
 
 TEST_F(ScreenshotTest, APictureThatCannotBeWrittenIsReportedWithItsFile) {

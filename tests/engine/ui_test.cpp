@@ -205,6 +205,53 @@ TEST_F(UiTest, ButtonsShownLaterKeepTheirPlaceInTheHierarchy) {
   EXPECT_EQ(Journal(), (Lines{"Panel:Say(pin)"}));
 }
 
+TEST_F(UiTest, AnImageThatStopsTapsHoldsEverythingDrawnBeneathIt) {
+  // A shade over the button and the floor, and a button of its own panel drawn above the shade.
+  struct Case {
+    const char* what;
+    std::string shadeFields;
+    bool shadeShown;
+    Lines onTheButton, besideIt, onThePanelButton;
+  };
+  const Lines nothing;
+  const Lines floor{"Floor:down", "Floor:up"};
+  const Case cases[] = {
+      {"a blocking shade", R"("raycastTarget": true)", true, nothing, nothing, {"Panel:Say(ok)"}},
+      {"a plain picture", R"("raycastTarget": false)", true, {"Panel:Add(2)"}, floor, {"Panel:Say(ok)"}},
+      {"unmarked, as images are by default", R"("color": [0, 0, 0, 0.5])", true, {"Panel:Add(2)"}, floor,
+       {"Panel:Say(ok)"}},
+      {"a hidden blocking shade", R"("raycastTarget": true)", false, {"Panel:Add(2)"}, floor, {"Panel:Add(2)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    OpenUi(kAddTwo, R"(, {"name": "Popup", "active": )" + std::string(c.shadeShown ? "true" : "false") + R"(,
+        "children": [
+          {"name": "Shade", "components": [{"type": "Image", "fields": {"size": [2400, 2400], )" + c.shadeFields + R"(}}]},
+          {"name": "Ok", "position": [0, -600], "components": [{"type": "Button", "fields": {"size": [100, 100],
+            "onClick": [{"target": "panel", "component": "Panel", "method": "Say", "arg": "ok"}]}}]}]})");
+    Journal().clear();
+    TapScreen({540 + 120, 360});  // on Play, beside the popup's own button
+    EXPECT_EQ(Journal(), c.onTheButton) << "on the button";
+    Journal().clear();
+    TapScreen({540 + 250, 360});
+    EXPECT_EQ(Journal(), c.besideIt) << "beside it";
+    Journal().clear();
+    TapScreen({540, 360});
+    EXPECT_EQ(Journal(), c.onThePanelButton) << "on the popup's button";
+  }
+}
+
+TEST_F(UiTest, AShadeShownOverAHeldButtonKeepsItsReleaseFromClicking) {
+  OpenUi(kAddTwo, R"(, {"name": "Shade", "active": false, "components": [
+      {"type": "Image", "fields": {"size": [2400, 2400], "raycastTarget": true}}]})");
+  game->PointerDown({540, 360});
+  Frames(1);
+  ObjectAt("Canvas/Shade").SetActive(true);
+  game->PointerUp({540, 360});
+  Frames(1);
+  EXPECT_TRUE(Journal().empty());
+}
+
 TEST_F(UiTest, CallsBoundWhileAClickRunsWaitForTheNextClick) {
   OpenUi(R"(, "onClick": [{"target": "panel", "component": "Panel", "method": "Rebind"}])");
   Get<Panel>("Panel").button = &play();

@@ -1,6 +1,7 @@
 // The levels where a character is given its things one by one: each shipped level played in every
-// order it allows. The last arrival wins (the fly level two seconds after it), no earlier one does,
-// and afterwards the character shows what the script put on it and has lost what it took off.
+// order it allows. The last arrival wins (the fly level 2 s after it, the car wash and the queen
+// 3 s after it), no earlier one does, and afterwards the character shows what the script put on it
+// and has lost what it took off.
 #include <algorithm>
 #include <numeric>
 
@@ -65,6 +66,15 @@ const LevelCase kLevels[] = {
       {"Flowers", "FlowerSpot", {{"TurnOn-hoa", "TurnOn-hoa"}}},
       {"Crown", "CrownSpot", {{"TurnOn-dau", "TurnOn-dau"}}}},
      true, {"TurnOn-hoa", "TurnOn-vay", "TurnOn-dau"}, {}, "Ballroom", "twirl", 0},
+    // The car wash: each tool's look comes from its animation, so only the end is checked.
+    {"drag29a", "Car",
+     {{"Spray", "CarSpot", {}}, {"Towel", "CarSpot", {}}, {"Sponge", "CarSpot", {}}},
+     false, {"foam", "shine"}, {{"windows", "windows_clean"}, {"mud", ""}, {"foam", ""}, {"fly", ""}}, nullptr, "win", 3},
+    {"drag30a", "Queen",
+     {{"Comb", "HairSpot", {{"TurnOn-hair1", "TurnOn-hair1"}, {"TurnOn-hair2", "TurnOn-hair2"}, {"TurnOff-hair", ""}}},
+      {"Crown", "CrownSpot", {{"TurnOn-crown", "TurnOn-crown"}}},
+      {"Gown", "GownSpot", {{"clothes", "clothes"}}}},
+     true, {"TurnOn-crown", "TurnOn-hair2", "TurnOn-hair1"}, {{"head", "face_happy"}, {"zzz", ""}}, nullptr, "parade", 3},
 };
 
 class DressUpLevels : public LevelFixture {

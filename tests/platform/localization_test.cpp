@@ -61,6 +61,21 @@ TEST_F(LocalizationTest, AnUnknownLanguageIsRefusedAndChangesNothing) {
   EXPECT_TRUE(log.Contains("there is no language named 'Klingon'"));
 }
 
+TEST_F(LocalizationTest, TheChosenLanguageIsRememberedForTheNextRun) {
+  package().SetCurrentLanguage("Vietnamese");
+  StartGame();  // a restart: the same player's store, a new engine
+  game->OpenScene("Main");
+  EXPECT_EQ(package().currentLanguage(), "Vietnamese");
+  EXPECT_EQ(shown(), "Màn 1") << "labels show it from their first refresh";
+
+  // A remembered name the table no longer lists falls back to the first language, saying so.
+  PlayerPrefs::Plain().SetString(Localization::kRememberedLanguageKey, "Klingon");
+  StartGame();
+  game->OpenScene("Main");
+  EXPECT_EQ(package().currentLanguage(), "English");
+  EXPECT_TRUE(log.Contains("the remembered language 'Klingon' is not in the table"));
+}
+
 TEST(LocalizationTable, ABrokenTableIsLoggedAndEveryTextShowsItsKey) {
   testing::TempDir dir;
   dir.Write("app.json", R"({"identifier": "com.test.marble", "version": "1", "productName": "T", "firstScene": "Main"})");

@@ -17,6 +17,41 @@ TEST(Lint, TheGameDataIsAccepted) {
   std::ostringstream out, errors;
   EXPECT_EQ(RunLint(CommonOptions{MARBLE_GAME_DATA_DIR, std::nullopt, 1}, out, errors), 0) << errors.str();
   EXPECT_NE(out.str().find("all accepted"), std::string::npos) << out.str();
+  EXPECT_EQ(errors.str().find("warning"), std::string::npos) << errors.str();
+}
+
+// Each panel of the interface controller must stop the taps aimed at what lies beneath it.
+TEST(Lint, WarnsAboutAPanelWithoutAShadeThatStopsTaps) {
+  TempDir data;
+  data.Write("app.json", R"({"identifier": "com.test.lint", "version": "1.0", "productName": "Lint",
+                            "firstScene": "Game"})");
+  auto panel = [](const std::string& name, const std::string& shade) {
+    return R"({"name": ")" + name + R"(", "id": ")" + name + R"(", "active": false, "children": [)" + shade + "]}";
+  };
+  auto shade = [](const std::string& fields) {
+    return R"({"name": "Shade", "components": [{"type": "Image", "fields": {)" + fields + "}}]}";
+  };
+  data.Write("scenes/Game.json", R"({"objects": [
+    {"name": "Ui", "components": [{"type": "UiController", "fields": {"panelWin": "Held", "panelSetting": "Open",
+      "panelRate": "Small", "panelListLevel": "Aside", "panelConnectInternet": "Hidden"}}]},
+    {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [)" +
+             panel("Held", shade(R"("size": [1440, 1920], "raycastTarget": true)")) + "," +
+             panel("Open", shade(R"("size": [2400, 2400])")) + "," +
+             panel("Small", shade(R"("size": [1080, 1920], "raycastTarget": true)")) + "," +
+             panel("Aside", R"({"name": "Off", "position": [600, 0], "children": [)" +
+                                shade(R"("size": [2400, 2400], "raycastTarget": true)") + "]}") + "," +
+             panel("Hidden", R"({"name": "Off", "active": false, "children": [)" +
+                                 shade(R"("size": [2400, 2400], "raycastTarget": true)") + "]}") + "]}]}");
+
+  std::ostringstream out, errors;
+  EXPECT_EQ(RunLint(CommonOptions{data.path(), std::nullopt, 1}, out, errors), 0) << "a warning refuses nothing";
+  EXPECT_NE(out.str().find("all accepted, 4 warnings"), std::string::npos) << out.str();
+  for (const char* panelName : {"Canvas/Open'", "Canvas/Small'", "Canvas/Aside'", "Canvas/Hidden'"})
+    EXPECT_NE(errors.str().find(std::string("warning: ") + data.path().string() + "/scenes/Game.json: the panel '" +
+                                panelName),
+              std::string::npos)
+        << panelName << " in:\n" << errors.str();
+  EXPECT_EQ(errors.str().find("Canvas/Held"), std::string::npos) << errors.str();
 }
 
 TEST(Lint, ReportsEveryRefusedFileAndFails) {

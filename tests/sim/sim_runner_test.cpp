@@ -1,6 +1,8 @@
 #include "app/sim_runner.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <signal.h>
 #include <sys/wait.h>
@@ -58,16 +60,47 @@ TEST(SimRunner, OpensTheGameSceneAndTheRootLogsItsVersion) {
   TempDir player;
   const SimResult r = Sim(player, "frames 2\n");
   ASSERT_EQ(r.code, 0) << r.errors;
-  ASSERT_GE(r.trace.size(), 3u);
-  EXPECT_EQ(r.trace[0], Json::parse(R"({"frame":0,"time":0.0,"event":"scene","name":"MainMenu"})"));
-  EXPECT_EQ(r.trace[1]["event"], "log");
-  EXPECT_EQ(r.trace[1]["level"], "error");
-  EXPECT_EQ(r.trace[1]["text"], "VERSION: 1.0.0");
-  EXPECT_EQ(r.trace[1]["frame"], 1);
-  EXPECT_EQ(r.trace[2]["text"], "VERSION1: 100");
+  ASSERT_GE(r.trace.size(), 4u);
+  // The first scene's creation steps make the root, which the game scene's load keeps.
+  EXPECT_EQ(r.trace[0], Json::parse(R"({"frame":0,"time":0.0,"event":"scene","name":"Splash"})"));
+  EXPECT_EQ(r.trace[1], Json::parse(R"({"frame":0,"time":0.0,"event":"scene","name":"MainMenu"})"));
+  EXPECT_EQ(r.trace[2]["event"], "log");
+  EXPECT_EQ(r.trace[2]["level"], "error");
+  EXPECT_EQ(r.trace[2]["text"], "VERSION: 1.0.0");
+  EXPECT_EQ(r.trace[2]["frame"], 1);
+  EXPECT_EQ(r.trace[3]["text"], "VERSION1: 100");
   // Every line carries frame, time and event, in that order.
   for (const Json& line : r.trace)
     EXPECT_TRUE(line.contains("frame") && line.contains("time") && line.contains("event")) << line;
+}
+
+TEST(SimRunner, AScriptedReviewRunsThroughTheRatePrompt) {
+  TempDir player;
+  const SimResult r = Sim(player,
+                          "pref HighestQuizText 5\n"
+                          "frames 2\n"
+                          "review latency 0.5\n"
+                          "review sheet 1 3\n"
+                          "click Canvas/PanelRate/Card/BtnRate\n"
+                          "seconds 4\n");
+  ASSERT_EQ(r.code, 0) << r.errors;
+  std::vector<std::string> steps;
+  double requested = 0, closed = 0;
+  for (const Json& line : r.trace) {
+    if (line["event"] != "review") continue;
+    steps.push_back(line["step"]);
+    if (line["step"] == "request") requested = line["time"];
+    if (line["step"] == "closed") {
+      closed = line["time"];
+      EXPECT_EQ(line["stars"], 3);
+    }
+  }
+  EXPECT_EQ(steps, (std::vector<std::string>{"request", "answer", "launch", "closed"}));
+  EXPECT_NEAR(closed - requested, 1.5, 0.05) << "the answer's latency, then the time the sheet stays";
+  const auto hidden = std::find_if(r.trace.begin(), r.trace.end(), [](const Json& line) {
+    return line["event"] == "active" && line["path"] == "Canvas/PanelRate" && line["value"] == false;
+  });
+  EXPECT_NE(hidden, r.trace.end()) << "the prompt closes after the sheet";
 }
 
 TEST(SimRunner, TimeFollowsTheDeterministicClock) {
@@ -136,8 +169,9 @@ TEST(SimExecutable, SurvivesBeingKilledWithEveryEarlierWriteKept) {
   FILE* out = fdopen(fromChild[0], "r");
   int scenes = 0;
   char buffer[4096];
+  // The game scene opens once at the start (after the first scene) and once more for the reload.
   while (scenes < 2 && fgets(buffer, sizeof buffer, out))
-    if (std::string(buffer).find(R"("event":"scene")") != std::string::npos) ++scenes;
+    if (std::string(buffer).find(R"("event":"scene","name":"MainMenu")") != std::string::npos) ++scenes;
   ASSERT_EQ(scenes, 2);
   kill(pid, SIGKILL);
   int status = 0;

@@ -60,6 +60,22 @@ TEST(SimScript, RemoteTextKeepsItsInnerSpacesAndMayBeEmpty) {
   EXPECT_EQ(commands[1].text, "");
 }
 
+TEST(SimScript, ReviewLinesScriptTheInAppReviewStandIn) {
+  const auto c = Parse("review ok\nreview fail -100\nreview latency 1.5\nreview sheet 4 5\nreview sheet 0.5\n");
+  using P = SimCommand::ReviewPart;
+  ASSERT_EQ(c.size(), 5u);
+  for (const SimCommand& line : c) EXPECT_EQ(line.kind, SimCommand::Kind::Review);
+  EXPECT_EQ(c[0].review, P::Ok);
+  EXPECT_EQ(c[1].review, P::Fail);
+  EXPECT_EQ(c[1].number, -100);
+  EXPECT_EQ(c[2].review, P::Latency);
+  EXPECT_DOUBLE_EQ(c[2].seconds, 1.5);
+  EXPECT_EQ(c[3].review, P::Sheet);
+  EXPECT_DOUBLE_EQ(c[3].seconds, 4);
+  EXPECT_EQ(c[3].stars, 5);
+  EXPECT_EQ(c[4].stars, 0) << "\"Not now\" unless a rating is given";
+}
+
 TEST(SimScript, ABadLineIsNamedByItsNumber) {
   struct Case {
     const char* script;
@@ -78,6 +94,12 @@ TEST(SimScript, ABadLineIsNamedByItsNumber) {
       {"pref HighestQuiz\n", "script line 1: expected 'pref KEY INT'"},
       {"pref HighestQuiz 99999999999\n", "script line 1: the stored value must be a whole number"},
       {"click\n", "script line 1: expected 'click PATH'"},
+      {"review\n", "script line 1: expected 'review ok', 'review fail CODE'"},
+      {"review fail 0\n", "script line 1: 0 is the code of no error"},
+      {"review fail soon\n", "script line 1: the error code must be a whole number"},
+      {"review latency -1\n", "script line 1: the latency must lie between 0 and 3600 seconds"},
+      {"review sheet 2 6\n", "script line 1: the stars must be a whole number from 0 to 5, not '6'"},
+      {"review sheet\n", "script line 1: expected 'review sheet SECONDS [STARS]'"},
   };
   for (const Case& c : cases) {
     try {

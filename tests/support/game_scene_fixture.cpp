@@ -54,7 +54,7 @@ std::string QuestionRows(int count) {
 
 void GameSceneFixture::SetUp() {
   GameFixture::SetUp();
-  for (const char* part : {"scenes/MainMenu.json", "fonts", "texts/strings.json", "sounds"})
+  for (const char* part : {"scenes/Splash.json", "scenes/MainMenu.json", "fonts", "texts/strings.json", "sounds"})
     CopyShipped(data.path(), part);
   UseTapLevels(3);
 }
@@ -76,6 +76,7 @@ void GameSceneFixture::UseLevels(const std::vector<std::string>& templates, int 
 
 void GameSceneFixture::OpenGame(bool runFirstFrame) {
   if (!game) StartGame();
+  game->OpenScene("Splash");  // its creation steps make the root, kept across the load, as a launch does
   game->OpenScene("MainMenu");
   if (runFirstFrame) Frames(1);
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "tests/support/game_scene_fixture.h"
 #include "ui/panel_loading.h"
 
@@ -108,7 +111,30 @@ TEST_F(ShippedLoadingTest, TheFirstSceneLeadsThroughTheLoadingScreenToTheGameSce
   EXPECT_EQ(game->activeScene()->name(), "MainMenu");
   EXPECT_NEAR(game->clock().realtime, 3.2, 0.05);
   EXPECT_EQ(Application::targetFrameRate(), 60);
-  EXPECT_EQ(Errors(), std::vector<std::string>{});
+  // The root, made by the first scene, logs the version on its first frame, as it must; nothing else.
+  EXPECT_EQ(Errors(), (std::vector<std::string>{"VERSION: 1.0.5", "VERSION1: 105"}));
+}
+
+// The root comes with the first scene, so its reset is done before the game scene reads the
+// stored progress.
+TEST_F(ShippedLoadingTest, WithUnlockLevelALaunchStartsAtLevelOneWithTheFirstQuestion) {
+  const std::string first = ShippedFirstScene();
+  std::ifstream in(data.path() / "scenes" / (first + ".json"));
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string off = R"("UnlockLevel": false)";
+  ASSERT_NE(text.find(off), std::string::npos);
+  data.Write("scenes/" + first + ".json", text.replace(text.find(off), off.size(), R"("UnlockLevel": true)"));
+  UseTapLevels(5);
+  StartGame();
+  GameData::HighestQuiz = 4;
+  GameData::HighestQuizText = 5;
+  game->OpenScene(first);
+  while (game->activeScene()->name() != "MainMenu" && game->clock().realtime < 5) game->RunFrame(kFrame);
+  game->RunFrame(kFrame);
+  EXPECT_EQ(levelLabel(), "Level 1");
+  EXPECT_EQ(question(), "en 0");
+  EXPECT_EQ(spawnedLevel(), "Level0");
+  EXPECT_FALSE(shown("Canvas/PanelRate")) << "level number 5 was reset before the game scene started";
 }
 
 }  // namespace

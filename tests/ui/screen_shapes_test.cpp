@@ -67,8 +67,8 @@ class ScreenShapesTest : public testing::GameSceneFixture {
       show();
       ExpectOnScreenAndClickable(panel, path, s);
     }
-    for (const char* open : {"Canvas/PanelWin", "Canvas/PanelSetting", "Canvas/PanelListLevel", "Canvas/PanelRate",
-                             "Canvas/PanelConnectInternet"})
+    for (const char* open : {"Canvas/PanelWin", "Canvas/PanelSetting", "Canvas/PanelLanguages", "Canvas/PanelListLevel",
+                             "Canvas/PanelRate", "Canvas/PanelConnectInternet"})
       ObjectAt(open).SetActive(false);
     Frames(1);
   }
@@ -85,8 +85,8 @@ TEST_F(ScreenShapesTest, EveryButtonLiesWholeOnScreenAndClicksOnEveryShapeFromTh
     game->SetScreenSize(s.width, s.height);
     OpenGame();
     Frames(2);
-    for (const char* panel :
-         {"Canvas/PanelGamePlay", "Canvas/PanelWin", "Canvas/PanelSetting", "Canvas/PanelListLevel", "Canvas/PanelRate"}) {
+    for (const char* panel : {"Canvas/PanelGamePlay", "Canvas/PanelWin", "Canvas/PanelSetting", "Canvas/PanelLanguages",
+                              "Canvas/PanelListLevel", "Canvas/PanelRate"}) {
       SCOPED_TRACE(panel);
       CheckPanel(panel, s);
     }

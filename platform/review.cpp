@@ -1,0 +1,94 @@
+#include "platform/review.h"
+
+#include <algorithm>
+
+#include "platform/engine.h"
+
+namespace marble::engine {
+
+namespace {
+
+void Report(const nlohmann::json& fields, const std::string& line) {
+  if (Trace::Enabled()) Trace::Emit("review", fields);
+  Debug::Log("In-app review: " + line);
+}
+
+std::string Said(ReviewChoice choice) {
+  if (choice.stars <= 0) return "the player chose \"Not now\"";
+  return "the player gave " + std::to_string(choice.stars) + (choice.stars == 1 ? " star" : " stars") +
+         "; nothing is sent anywhere";
+}
+
+}  // namespace
+
+bool ReviewOperation::isDone() {
+  if (!done_) ReviewService::Current().Pump();
+  return done_;
+}
+
+void HeadlessReview::ShowSheet(std::function<void(ReviewChoice)> closed) {
+  service_.After(sheetSeconds, [closed = std::move(closed), choice = choice] { closed(choice); });
+}
+
+ReviewService& ReviewService::Current() { return Engine::Current().Service<ReviewService>(); }
+
+double ReviewService::Now() { return Engine::Current().clock().realtime; }
+
+std::shared_ptr<ReviewOperation> ReviewService::RequestReviewFlow() {
+  auto operation = std::make_shared<ReviewOperation>();
+  const ReviewAnswer answer = backend().AnswerRequest();
+  Report({{"step", "request"}}, "a review flow was requested");
+  After(answer.seconds, [this, operation, code = answer.code] {
+    operation->done_ = true;
+    operation->error_ = code;
+    if (code == ReviewErrorCode::NoError) {
+      operation->info_ = std::make_shared<ReviewInfo>();
+      unused_.push_back(operation->info_);
+    }
+    const auto number = static_cast<std::int32_t>(code);
+    Report({{"step", "answer"}, {"code", number}},
+           code == ReviewErrorCode::NoError ? "the request succeeded"
+                                            : "the request failed with code " + std::to_string(number));
+  });
+  return operation;
+}
+
+std::shared_ptr<ReviewOperation> ReviewService::LaunchReviewFlow(const std::shared_ptr<ReviewInfo>& info) {
+  auto operation = std::make_shared<ReviewOperation>();
+  const auto unused = std::find(unused_.begin(), unused_.end(), info);
+  if (!info || unused == unused_.end()) {
+    operation->done_ = true;
+    operation->error_ = ReviewErrorCode::InvalidRequest;
+    Report({{"step", "launch"}, {"code", static_cast<std::int32_t>(operation->error_)}},
+           "a launch without fresh review information was refused");
+    return operation;
+  }
+  unused_.erase(unused);
+  Report({{"step", "launch"}}, "the review sheet is shown");
+  backend().ShowSheet([operation](ReviewChoice choice) {
+    operation->done_ = true;
+    Report({{"step", "closed"}, {"stars", choice.stars}}, Said(choice));
+  });
+  return operation;
+}
+
+void ReviewService::After(double seconds, std::function<void()> work) {
+  due_.push_back({Now() + std::max(0.0, seconds), std::move(work)});
+}
+
+void ReviewService::Pump() {
+  const double now = Now();
+  // Work may add work; what it adds waits for a later pump.
+  std::vector<Due> ready;
+  for (auto it = due_.begin(); it != due_.end();) {
+    if (it->at <= now + 1e-9) {
+      ready.push_back(std::move(*it));
+      it = due_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (Due& d : ready) d.work();
+}
+
+}  // namespace marble::engine

@@ -1,0 +1,110 @@
+// The levels whose pieces take their turns in a fixed order: at every point of the level, each
+// piece whose turn has not come glides home from its target and can be used later; the piece whose
+// turn it is fits and shows what it did. The last one wins (the car wash 3 s after it).
+#include "platform/animator.h"
+#include "tests/support/level_fixture.h"
+
+namespace marble::testing {
+namespace {
+
+struct Turn {
+  const char* piece;
+  const char* target;
+  const char* shows;  // the object its arrival shows, or nullptr
+};
+
+struct OrderedLevel {
+  const char* level;
+  std::vector<Turn> turns;  // in the order the level asks for
+  double winDelay;          // seconds from the last arrival to the win
+};
+
+const OrderedLevel kLevels[] = {
+    {"drag28a", {{"Boat", "JettySpot", "BoatMoored"}, {"Quill", "MapSpot", "MapX"}, {"Chest", "HoleSpot", "ChestBuried"}}, 0},
+    {"drag29a", {{"Spray", "CarSpot", nullptr}, {"Towel", "CarSpot", nullptr}, {"Sponge", "CarSpot", nullptr}}, 3},
+    {"drag32a", {{"Patty", "BurgerSpot", "PattyOn"}, {"Lettuce", "BurgerSpot", "LettuceOn"}, {"BunTop", "BurgerSpot", "BunTopOn"}}, 0},
+    {"drag33a", {{"Jug", "TankSpot", "Bubbles"}, {"Fish", "TankSpot", "FishIn"}, {"Plant", "TankSpot", "PlantIn"}}, 0},
+};
+
+class FixedOrderLevels : public LevelFixture {
+ protected:
+  void Place(const Turn& turn) {
+    Drag(turn.piece, turn.target);
+    Seconds(0.5);
+  }
+};
+
+TEST_F(FixedOrderLevels, APieceOutOfTurnGlidesHomeAndFitsInItsTurn) {
+  for (const OrderedLevel& level : kLevels) {
+    SCOPED_TRACE(level.level);
+    OpenLevel(level.level);
+    for (std::size_t n = 0; n < level.turns.size(); ++n) {
+      for (std::size_t later = n + 1; later < level.turns.size(); ++later) {
+        const Turn& early = level.turns[later];
+        SCOPED_TRACE(std::string(early.piece) + " with " + std::to_string(n) + " placed");
+        const engine::Vec3 home = Piece(early.piece)._initPos;
+        Place(early);
+        EXPECT_EQ(At(early.piece), home);
+        EXPECT_TRUE(Part(early.piece).activeSelf());
+        EXPECT_TRUE(Piece(early.piece).isDrag);
+        EXPECT_EQ(CountOf(early.piece), static_cast<std::int32_t>(n));
+        if (early.shows) {
+          EXPECT_FALSE(Part(early.shows).activeSelf());
+        }
+      }
+      const Turn& turn = level.turns[n];
+      Place(turn);
+      EXPECT_FALSE(Part(turn.piece).activeSelf()) << turn.piece << " did not arrive";
+      if (turn.shows) {
+        EXPECT_TRUE(Part(turn.shows).activeSelf()) << turn.shows;
+      }
+      const bool last = n + 1 == level.turns.size();
+      EXPECT_EQ(won(), last && level.winDelay == 0) << "after " << turn.piece;
+    }
+    Seconds(level.winDelay);
+    EXPECT_TRUE(won());
+  }
+  EXPECT_EQ(Faults(), std::vector<std::string>{});
+}
+
+// The pirate level tests its goal before the hint step: the win action runs while the chest's
+// step is still open, and the step is cleared right after.
+TEST_F(FixedOrderLevels, ThePirateWinsBeforeTheChestsHintStepIsCleared) {
+  OpenLevel("drag28a");
+  HintManager& hints = *HintManager::Instance();
+  std::vector<bool> stepOpenAtWin;
+  controller().m_WinAction.Add([&] { stepOpenAtWin.push_back(hints.isHint3); });
+  for (const Turn& turn : kLevels[0].turns) Place(turn);
+  EXPECT_EQ(stepOpenAtWin, std::vector<bool>{true});
+  EXPECT_FALSE(hints.isHint3);
+}
+
+// The fish tank: the jug starts the water filling; the plant, last, ends the girl's worry.
+TEST_F(FixedOrderLevels, TheJugFillsTheTankAndThePlantEndsTheWorry) {
+  OpenLevel("drag33a");
+  const auto& turns = kLevels[3].turns;
+  EXPECT_FALSE(PartComponent<engine::Animator>("Water").isPlaying());
+  Place(turns[0]);
+  EXPECT_TRUE(PartComponent<engine::Animator>("Water").isPlaying());
+  Seconds(1.5);
+  EXPECT_TRUE(Part("Water/Fill").activeSelf());
+  Place(turns[1]);
+  EXPECT_TRUE(Part("Worried").activeSelf());
+  Place(turns[2]);
+  EXPECT_FALSE(Part("Worried").activeSelf());
+}
+
+// The burger level's delight shows only with the top bun on.
+TEST_F(FixedOrderLevels, TheBoysDelightShowsWithTheTopBun) {
+  OpenLevel("drag32a");
+  const auto& turns = kLevels[2].turns;
+  Place(turns[0]);
+  Place(turns[1]);
+  EXPECT_FALSE(Part("Yum").activeSelf());
+  Place(turns[2]);
+  EXPECT_TRUE(Part("Yum").activeSelf());
+  EXPECT_TRUE(PartComponent<engine::Animator>("Yum").isPlaying());
+}
+
+}  // namespace
+}  // namespace marble::testing
