@@ -1,7 +1,7 @@
 # The two entry points: `make play` starts the game, `make test` runs the whole suite.
 # Both install the Debian packages they need first.
 
-.PHONY: play test test-sanitize bench screenshots deps build build-sanitize clean
+.PHONY: play test test-sanitize test-tsan bench screenshots deps build build-sanitize clean
 
 play: build
 	./build/marble play
@@ -11,6 +11,12 @@ test: build
 
 test-sanitize: build-sanitize
 	ctest --preset sanitize
+
+# The tests that use threads, alone, under ThreadSanitizer.
+test-tsan: deps
+	cmake --preset tsan
+	cmake --build --preset tsan
+	ctest --preset tsan
 
 bench: build
 	./build/bench/marble_bench
@@ -31,4 +37,4 @@ build-sanitize: deps
 	cmake --build --preset sanitize
 
 clean:
-	rm -rf build build-sanitize
+	rm -rf build build-sanitize build-tsan

@@ -1,14 +1,17 @@
 #include "ads/ads_calls.h"
 
-#include "core/optional_components.h"
+#include "platform/engine.h"
 
 namespace marble::ads {
 
-namespace {
-constexpr const char* kAdsManager = "AdsManager";
+AdsRequests* AdsManagerOfScene() { return Engine::Current().FindObjectOfType<AdsRequests>(); }
+
+void showIntertital() {
+  if (AdsRequests* ads = AdsManagerOfScene()) ads->showIntertital();
 }
 
-void showIntertital() { CallIfPresent(kAdsManager, "showIntertital"); }
-void LoadInter() { CallIfPresent(kAdsManager, "LoadInter"); }
+void LoadInter() {
+  if (AdsRequests* ads = AdsManagerOfScene()) ads->LoadInter();
+}
 
 }  // namespace marble::ads

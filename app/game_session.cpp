@@ -6,7 +6,6 @@ GameSession::GameSession(const CommonOptions& options, std::unique_ptr<engine::N
                          int height) {
   engine::AppInfo app = engine::AppInfo::Load(options.gameData / "app.json");
   preferences_ = engine::PlayerPreferences::Open(engine::PlayerDataFolder(app.identifier, options.dataDir));
-  engine::PlayerPrefs::Install(preferences_.get());
   engine::EngineConfig config;
   config.gameData = options.gameData;
   config.screenWidth = width;
@@ -15,12 +14,11 @@ GameSession::GameSession(const CommonOptions& options, std::unique_ptr<engine::N
   config.network = std::move(network);
   config.app = std::move(app);
   engine_ = std::make_unique<engine::Engine>(std::move(config));
+  engine_->Service<engine::PlayerPrefs>().Install(preferences_.get());
 }
 
-GameSession::~GameSession() {
-  engine_.reset();  // the last destruction steps may still write stored values
-  engine::PlayerPrefs::Install(nullptr);
-}
+// The engine goes first: its last destruction steps may still write stored values.
+GameSession::~GameSession() { engine_.reset(); }
 
 engine::Scene& GameSession::OpenScene(const std::string& name) {
   if (name != app().firstScene) engine_->OpenScene(app().firstScene);

@@ -20,21 +20,6 @@ namespace marble::app {
 
 namespace {
 
-// The front end's speaker and vibrator are installed for as long as the run lasts.
-class Installed {
- public:
-  Installed(engine::AudioOutput* audio, engine::VibratorDevice* vibrator) {
-    engine::AudioOutput::Install(audio);
-    engine::VibratorService::InstallDevice(vibrator);
-  }
-  ~Installed() {
-    engine::AudioOutput::Install(nullptr);
-    engine::VibratorService::InstallDevice(nullptr);
-  }
-  Installed(const Installed&) = delete;
-  Installed& operator=(const Installed&) = delete;
-};
-
 // The window's review dialog answers the game's review requests for as long as the run lasts.
 class InstalledReview {
  public:
@@ -112,7 +97,9 @@ int RunPlayWindow(const PlayOptions& options, std::ostream& errors, const FrameH
       errors << "marble play: " << e.what() << "; the game plays without sound\n";
     }
     desktop::DesktopVibrator vibrator(true);
-    Installed installed(audio.get(), &vibrator);
+    // The front end's speaker and vibrator serve for as long as the run lasts.
+    engine::InstalledBackend<engine::Speaker> speaker(engine.Service<engine::Speaker>(), audio.get());
+    engine::InstalledBackend<engine::VibratorService> motor(engine.Service<engine::VibratorService>(), &vibrator);
     desktop::ReviewDialog review(window.sdlWindow());
     InstalledReview installedReview(engine, review);
 

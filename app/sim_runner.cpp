@@ -7,7 +7,7 @@
 #include "app/trace_writer.h"
 #include "core/game_data.h"
 #include "core/util_game.h"
-#include "platform/remote_values.h"
+#include "platform/remote_config.h"
 #include "platform/review.h"
 
 namespace marble::app {
@@ -55,7 +55,7 @@ class Runner {
         UtilGame::SetDataInt(c.key, c.number, "none");
         break;
       }
-      case SimCommand::Kind::Remote: engine::RemoteValues::Set(c.key, c.text); break;
+      case SimCommand::Kind::Remote: e.Service<engine::RemoteConfig>().SetActive(c.key, c.text); break;
       case SimCommand::Kind::Scene: e.LoadScene(c.path); break;
       case SimCommand::Kind::Review: ScriptReview(c); break;
     }

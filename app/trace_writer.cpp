@@ -18,6 +18,10 @@ void TraceWriter::Write(engine::LogLevel level, std::string_view text) {
   Emit("log", {{"level", engine::LogLevelName(level)}, {"text", text}});
 }
 
+void TraceWriter::WriteFromThread(engine::LogLevel level, std::string_view text, std::string_view thread) {
+  Emit("log", {{"level", engine::LogLevelName(level)}, {"text", text}, {"thread", thread}});
+}
+
 void TraceWriter::Emit(std::string_view event, const nlohmann::json& fields) {
   nlohmann::ordered_json line;
   line["frame"] = engine_.clock().frame;

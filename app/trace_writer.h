@@ -16,6 +16,7 @@ class TraceWriter final : public engine::LogSink, public engine::TraceSink {
   TraceWriter& operator=(const TraceWriter&) = delete;
 
   void Write(engine::LogLevel level, std::string_view text) override;
+  void WriteFromThread(engine::LogLevel level, std::string_view text, std::string_view thread) override;
   void Emit(std::string_view event, const nlohmann::json& fields) override;
 
  private:

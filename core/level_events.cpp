@@ -2,13 +2,9 @@
 
 #include <cstdio>
 
-#include "core/optional_components.h"
+#include "services/analytics_events.h"
 
 namespace marble {
-
-namespace {
-constexpr std::string_view kAnalytics = "HandleFireBase";
-}
 
 std::string LevelEventName(std::string_view prefix, std::string_view version, std::int64_t number) {
   char digits[24];
@@ -20,8 +16,10 @@ std::string LevelEventName(std::string_view prefix, std::string_view version, st
   return name;
 }
 
-bool AnalyticsPresent() { return IsPresent(kAnalytics); }
+bool AnalyticsPresent() { return AnalyticsOfScene() != nullptr; }
 
-void LogAnalyticsEvent(const std::string& name) { CallIfPresent(kAnalytics, "LogEventWithString", name); }
+void LogAnalyticsEvent(const std::string& name) {
+  if (AnalyticsEvents* analytics = AnalyticsOfScene()) analytics->LogEventWithString(name);
+}
 
 }  // namespace marble

@@ -56,11 +56,9 @@ const StringTable& Localization::table() {
 }
 
 std::string Localization::RememberedOrFirst() {
-  if (PlayerPrefs::Installed()) {
-    if (std::optional<std::string> remembered = PlayerPrefs::Plain().GetString(kRememberedLanguageKey)) {
-      if (Knows(*remembered)) return *remembered;
-      Debug::LogError("Localization: the remembered language '" + *remembered + "' is not in the table; using the first");
-    }
+  if (std::optional<std::string> remembered = PlayerPrefs::Plain().GetString(kRememberedLanguageKey)) {
+    if (Knows(*remembered)) return *remembered;
+    Debug::LogError("Localization: the remembered language '" + *remembered + "' is not in the table; using the first");
   }
   const auto& known = table().languages;
   return known.empty() ? kNoLanguage : known.front();
@@ -77,7 +75,7 @@ void Localization::SetCurrentLanguage(const std::string& name) {
     return;
   }
   current_ = name;
-  if (PlayerPrefs::Installed()) PlayerPrefs::Plain().SetString(kRememberedLanguageKey, name);
+  PlayerPrefs::Plain().SetString(kRememberedLanguageKey, name);
   const std::vector<LocalizedLabel*> labels = labels_;  // a refresh may add or remove labels
   for (LocalizedLabel* label : labels)
     if (label->isActiveAndEnabled()) label->RefreshString();

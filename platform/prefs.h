@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/service.h"
+
 namespace marble::engine {
 
 // The plain store. Reads always go to the database, so they see the last write.
@@ -63,12 +65,14 @@ class PlayerPreferences {
   virtual SecurePreferences& secure() = 0;
 };
 
-// The stores the game uses, installed by the front end (or a test) for the running game.
-struct PlayerPrefs {
-  static void Install(PlayerPreferences* preferences);
+// The stores the running engine's game uses: the player's folder, installed by the front end (or
+// a test); until then stores in memory that are gone with the engine.
+class PlayerPrefs : public PlatformService<PlayerPreferences> {
+ public:
+  PlayerPrefs();
+  // The running engine's stores.
   static PreferenceStore& Plain();
   static SecurePreferences& Secure();
-  static bool Installed();
 };
 
 }  // namespace marble::engine

@@ -1,24 +1,29 @@
 #include "platform/vibrator.h"
 
+#include <memory>
+
 #include "platform/engine.h"
 
 namespace marble::engine {
 
 namespace {
-VibratorDevice* installedDevice = nullptr;
-}
+// A phone without a motor: the vibration is asked for and nothing moves.
+class StillMotor final : public VibratorDevice {
+ public:
+  void Vibrate(std::int64_t) override {}
+};
+}  // namespace
+
+VibratorService::VibratorService() : PlatformService(std::make_unique<StillMotor>()) {}
 
 VibratorService* VibratorService::GetSystemService(std::string_view name) {
-  static VibratorService vibrator;
-  return name == "vibrator" ? &vibrator : nullptr;
+  return name == "vibrator" ? &Engine::Current().Service<VibratorService>() : nullptr;
 }
 
 void VibratorService::vibrate(std::int64_t milliseconds) {
   if (milliseconds < 1) return;
   if (Trace::Enabled()) Trace::Emit("vibrate", {{"ms", milliseconds}});
-  if (installedDevice) installedDevice->Vibrate(milliseconds);
+  backend().Vibrate(milliseconds);
 }
-
-void VibratorService::InstallDevice(VibratorDevice* device) { installedDevice = device; }
 
 }  // namespace marble::engine

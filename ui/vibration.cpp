@@ -5,9 +5,8 @@
 namespace marble {
 
 void Vibration::Vibrate(std::int64_t milliseconds) {
-  // The service handle is taken on first use and kept for the life of the process.
-  static engine::VibratorService* const vibrator = engine::VibratorService::GetSystemService("vibrator");
-  vibrator->vibrate(milliseconds);
+  // The service belongs to the running engine, so the handle is asked for each time.
+  engine::VibratorService::GetSystemService("vibrator")->vibrate(milliseconds);
 }
 
 }  // namespace marble

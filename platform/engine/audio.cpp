@@ -12,8 +12,6 @@ namespace marble::engine {
 
 namespace {
 
-AudioOutput* installedOutput = nullptr;
-
 std::uint32_t ReadLittle(const unsigned char* p, int bytes) {
   std::uint32_t v = 0;
   for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | p[i];
@@ -77,8 +75,19 @@ std::shared_ptr<const AudioClip> AudioClip::LoadAsset(AssetDatabase& assets, con
   return clip;
 }
 
-void AudioOutput::Install(AudioOutput* output) { installedOutput = output; }
-AudioOutput* AudioOutput::Installed() { return installedOutput; }
+namespace {
+class SilentOutput final : public AudioOutput {
+ public:
+  void Play(const AudioSource&, const AudioClip&) override {}
+  void PlayOneShot(const AudioSource&, const AudioClip&, float) override {}
+  void Stop(const AudioSource&) override {}
+  void Changed(const AudioSource&) override {}
+};
+
+AudioOutput& Output() { return Engine::Current().Service<Speaker>().backend(); }
+}  // namespace
+
+Speaker::Speaker() : PlatformService(std::make_unique<SilentOutput>()) {}
 
 void AudioSource::Reflect(Reflector<AudioSource>& r) {
   r.field("clip", &AudioSource::clip_)
@@ -89,17 +98,17 @@ void AudioSource::Reflect(Reflector<AudioSource>& r) {
 
 void AudioSource::set_loop(bool loop) {
   loop_ = loop;
-  if (AudioOutput* out = AudioOutput::Installed()) out->Changed(*this);
+  Output().Changed(*this);
 }
 
 void AudioSource::set_mute(bool mute) {
   mute_ = mute;
-  if (AudioOutput* out = AudioOutput::Installed()) out->Changed(*this);
+  Output().Changed(*this);
 }
 
 void AudioSource::set_volume(float volume) {
   volume_ = std::clamp(volume, 0.0f, 1.0f);
-  if (AudioOutput* out = AudioOutput::Installed()) out->Changed(*this);
+  Output().Changed(*this);
 }
 
 void AudioSource::Play() {
@@ -107,7 +116,7 @@ void AudioSource::Play() {
   looping_ = loop_;
   playingUntil_ = Now() + clip_->length;
   Emit("music", *this, *clip_, {{"action", "play"}, {"loop", loop_}, {"mute", mute_}, {"volume", Rounded(volume_)}});
-  if (AudioOutput* out = AudioOutput::Installed()) out->Play(*this, *clip_);
+  Output().Play(*this, *clip_);
 }
 
 void AudioSource::PlayOneShot(const Asset<AudioClip>& clip, float volumeScale) {
@@ -115,20 +124,20 @@ void AudioSource::PlayOneShot(const Asset<AudioClip>& clip, float volumeScale) {
   playingUntil_ = std::max(playingUntil_, Now() + clip->length);
   const float volume = std::clamp(volume_ * volumeScale, 0.0f, 1.0f);
   Emit("sound", *this, *clip, {{"volume", Rounded(volume)}});
-  if (AudioOutput* out = AudioOutput::Installed()) out->PlayOneShot(*this, *clip, volume);
+  Output().PlayOneShot(*this, *clip, volume);
 }
 
 void AudioSource::Stop() {
   if (isPlaying() && clip_) Emit("music", *this, *clip_, {{"action", "stop"}});
   looping_ = false;
   playingUntil_ = -1;
-  if (AudioOutput* out = AudioOutput::Installed()) out->Stop(*this);
+  Output().Stop(*this);
 }
 
 bool AudioSource::isPlaying() const { return looping_ || (playingUntil_ >= 0 && Now() < playingUntil_); }
 
-void AudioSource::OnLeaveWorld(Engine&) {
-  if (AudioOutput* out = AudioOutput::Installed()) out->Stop(*this);
+void AudioSource::OnLeaveWorld(Engine& engine) {
+  engine.Service<Speaker>().backend().Stop(*this);
 }
 
 MARBLE_COMPONENT(AudioSource)

@@ -1,8 +1,8 @@
 #pragma once
 // Sound: clips read from WAV files and sources that play them. A source keeps its own state
-// (clip, loop, mute, volume, what is playing until when); whatever speaker is installed hears
-// about every change. Without one (the headless runner) a source still counts as playing for its
-// clip's length, so the game behaves the same, and every sound shows in the trace.
+// (clip, loop, mute, volume, what is playing until when); the engine's speaker hears about every
+// change. Headless the speaker is silent and a source still counts as playing for its clip's
+// length, so the game behaves the same, and every sound shows in the trace.
 
 #include <cstdint>
 #include <filesystem>
@@ -12,6 +12,7 @@
 #include "platform/engine/assets.h"
 #include "platform/engine/component.h"
 #include "platform/engine/reflection.h"
+#include "platform/engine/service.h"
 
 namespace marble::engine {
 
@@ -41,10 +42,12 @@ class AudioOutput {
   virtual void Stop(const AudioSource& source) = 0;
   // The source's mute, volume or loop changed while it may be playing.
   virtual void Changed(const AudioSource& source) = 0;
+};
 
-  // The speaker every source talks to; nullptr (the default) for none.
-  static void Install(AudioOutput* output);
-  static AudioOutput* Installed();
+// The speaker every source of the engine talks to: the front end installs its output.
+class Speaker : public PlatformService<AudioOutput> {
+ public:
+  Speaker();
 };
 
 class AudioSource : public Component {

@@ -23,13 +23,15 @@ void Debug::LogError(std::string_view text) {
     std::cerr << "error: " << text << '\n';
 }
 
+// Off the main thread the sink is not ours to look at; the event is queued and the main thread
+// decides.
 bool Trace::Enabled() {
   Engine* engine = Engine::TryCurrent();
-  return engine && engine->traceSink();
+  return engine && (!engine->OnMainThread() || engine->traceSink());
 }
 
 void Trace::Emit(std::string_view event, const nlohmann::json& fields) {
-  if (Engine* engine = Engine::TryCurrent(); engine && engine->traceSink()) engine->traceSink()->Emit(event, fields);
+  if (Engine* engine = Engine::TryCurrent()) engine->EmitTrace(event, fields);
 }
 
 }  // namespace marble::engine

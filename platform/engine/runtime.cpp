@@ -7,7 +7,7 @@
 
 namespace marble::engine {
 
-Engine* Engine::current_ = nullptr;
+std::atomic<Engine*> Engine::current_ = nullptr;
 
 Engine& Engine::Current() {
   if (!current_) throw std::logic_error("no engine is running");
@@ -21,8 +21,8 @@ Engine::Engine(EngineConfig config)
       random_(config.seed),
       screenWidth_(config.screenWidth),
       screenHeight_(config.screenHeight) {
-  if (current_) throw std::logic_error("only one engine runs at a time");
-  current_ = this;
+  Engine* none = nullptr;
+  if (!current_.compare_exchange_strong(none, this)) throw std::logic_error("only one engine runs at a time");
   auto kept = std::make_unique<Scene>("DontDestroyOnLoad");
   kept->loaded_ = true;
   kept_ = kept.get();
@@ -40,6 +40,10 @@ Engine::~Engine() {
   FinishDestruction(none);
   kept_->roots_.clear();
   scenes_.clear();
+  // Services stop their workers while the engine still answers Debug and Trace; whatever those
+  // workers post now is dropped.
+  mainThread_->Close();
+  services_.clear();
   current_ = nullptr;
 }
 
@@ -56,6 +60,7 @@ void Engine::RunFrame(double realDeltaSeconds) {
     ~FrameScope() { flag = false; }
   } scope(inFrame_);
   BeginFrame(realDeltaSeconds);  // clocks
+  RunPostedWork();               // what other threads posted since the last frame
   RunStarts();                   // first-frame steps of components created before this frame
   RunFixedSteps();               // 2D contacts, in 0.02 s steps of game time
   DispatchInput();               // press, drag (every held frame), release; UI elements first
@@ -74,6 +79,16 @@ void Engine::BeginFrame(double realDelta) {
   c.realtime += std::max(realDelta, 0.0);
   c.deltaTime = static_cast<float>(unscaled * c.timeScale);
   c.time += c.deltaTime;
+}
+
+void Engine::RunPostedWork() {
+  for (std::function<void()>& work : mainThread_->TakePosted()) {
+    try {
+      work();
+    } catch (const std::exception& e) {
+      WriteLog(LogLevel::Error, std::string("work posted to the main thread failed: ") + e.what());
+    }
+  }
 }
 
 void Engine::RunStarts() {
@@ -516,7 +531,25 @@ void Engine::SetScreenSize(int width, int height) {
 void Engine::AddLogSink(LogSink* sink) { logSinks_.push_back(sink); }
 void Engine::RemoveLogSink(LogSink* sink) { std::erase(logSinks_, sink); }
 void Engine::WriteLog(LogLevel level, std::string_view text) {
+  if (!OnMainThread()) {
+    PostToMainThread([this, level, line = std::string(text), thread = ThisThreadName()] {
+      for (LogSink* sink : logSinks_) sink->WriteFromThread(level, line, thread);
+    });
+    return;
+  }
   for (LogSink* sink : logSinks_) sink->Write(level, text);
+}
+
+void Engine::EmitTrace(std::string_view event, const nlohmann::json& fields) {
+  if (!OnMainThread()) {
+    nlohmann::json tagged = fields;
+    tagged["thread"] = ThisThreadName();
+    PostToMainThread([this, name = std::string(event), tagged = std::move(tagged)] {
+      if (trace_) trace_->Emit(name, tagged);
+    });
+    return;
+  }
+  if (trace_) trace_->Emit(event, fields);
 }
 
 }  // namespace marble::engine

@@ -3,8 +3,10 @@
 // routines and time. One engine runs at a time; the static helpers (Time, Screen, Debug, ...)
 // answer for it. The frame order is written out once, in RunFrame.
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -18,6 +20,7 @@
 #include "platform/engine/async_operation.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/main_thread.h"
 #include "platform/engine/physics2d.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/scene.h"
@@ -47,7 +50,7 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
 
   static Engine& Current();
-  static Engine* TryCurrent() { return current_; }
+  static Engine* TryCurrent() { return current_.load(std::memory_order_acquire); }
 
   // ---- scenes --------------------------------------------------------------------------------
   // Opens a scene at once, replacing the loaded ones (objects kept across loads stay); what its
@@ -129,8 +132,8 @@ class Engine {
   int screenWidth() const { return screenWidth_; }
   int screenHeight() const { return screenHeight_; }
 
-  // Per-run state of the platform kinds that sit beside the engine (the localization package, ...):
-  // made on first use, gone with the engine, so every run starts fresh.
+  // The platform services of this run (see platform/engine/service.h): made on first use, gone
+  // with the engine, so every run starts fresh. Main thread only.
   template <class T>
   T& Service() {
     std::shared_ptr<void>& slot = services_[std::type_index(typeid(T))];
@@ -138,9 +141,23 @@ class Engine {
     return *static_cast<T*>(slot.get());
   }
 
+  // ---- threads -------------------------------------------------------------------------------
+  // From any thread: runs `work` on the main thread at the posted-work step of the next frame.
+  void PostToMainThread(std::function<void()> work) { mainThread_->Post(std::move(work)); }
+  bool OnMainThread() const { return mainThread_->OnMainThread(); }
+  // For workers that may still post while the engine goes: posts after that are dropped.
+  std::shared_ptr<MainThreadQueue> mainThreadQueue() const { return mainThread_; }
+  // Runs what other threads posted, in order (the frame's posted-work step; also for front ends
+  // between frames).
+  void RunPostedWork();
+
+  // The log and the trace may be written from any thread: a line from another thread is queued,
+  // and written on the main thread in order, tagged with the thread it came from.
   void AddLogSink(LogSink* sink);
   void RemoveLogSink(LogSink* sink);
   void WriteLog(LogLevel level, std::string_view text);
+  void EmitTrace(std::string_view event, const nlohmann::json& fields);
+  // Main thread only.
   void SetTraceSink(TraceSink* sink) { trace_ = sink; }
   TraceSink* traceSink() const { return trace_; }
 
@@ -224,9 +241,11 @@ class Engine {
   };
   InterfaceHit PickInterfaceAt(Vec2 screen) const;
 
-  static Engine* current_;
+  static std::atomic<Engine*> current_;
 
-  // First member, so that it is destroyed last: components use their services while they go.
+  // Before the services, whose workers may post until they are stopped.
+  std::shared_ptr<MainThreadQueue> mainThread_ = std::make_shared<MainThreadQueue>();
+  // Components use their services while they go; the engine stops them last, itself.
   std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
   AppInfo app_;
   AssetDatabase assets_;

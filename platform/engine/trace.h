@@ -1,6 +1,8 @@
 #pragma once
 // What a player or a service would observe (sounds, vibrations, analytics, scene loads, ...),
-// reported to whoever listens: the headless runner writes it as JSON lines, tests read it.
+// reported to whoever listens: the headless runner writes it as JSON lines, tests read it. Any
+// thread may emit: an event from another thread reaches the sink on the main thread, in order,
+// with a "thread" field naming where it came from.
 
 #include <nlohmann/json.hpp>
 

@@ -7,9 +7,11 @@
 #include <cstring>
 
 #include "platform/engine/debug.h"
+#include "platform/engine/runtime.h"
 #include "platform/prefs.h"
 #include "platform/prefs/authenticated_preferences.h"
 #include "platform/prefs/folder_lock.h"
+#include "platform/prefs/memory_preferences.h"
 #include "platform/prefs/moved_aside.h"
 #include "platform/prefs/sqlite_preference_store.h"
 
@@ -78,12 +80,7 @@ void CreateFolder(const std::filesystem::path& folder) {
                     std::strerror(errno));
 }
 
-PlayerPreferences* installed = nullptr;
-
-PlayerPreferences& InstalledPreferences() {
-  if (installed == nullptr) throw PreferenceError("no preference store is open");
-  return *installed;
-}
+PlayerPreferences& Running() { return Engine::Current().Service<PlayerPrefs>().backend(); }
 
 }  // namespace
 
@@ -105,9 +102,8 @@ std::unique_ptr<PlayerPreferences> PlayerPreferences::Open(const std::filesystem
   return std::make_unique<FolderPreferences>(folder);
 }
 
-void PlayerPrefs::Install(PlayerPreferences* preferences) { installed = preferences; }
-PreferenceStore& PlayerPrefs::Plain() { return InstalledPreferences().plain(); }
-SecurePreferences& PlayerPrefs::Secure() { return InstalledPreferences().secure(); }
-bool PlayerPrefs::Installed() { return installed != nullptr; }
+PlayerPrefs::PlayerPrefs() : PlatformService(prefs::MakeMemoryPreferences()) {}
+PreferenceStore& PlayerPrefs::Plain() { return Running().plain(); }
+SecurePreferences& PlayerPrefs::Secure() { return Running().secure(); }
 
 }  // namespace marble::engine

@@ -21,10 +21,10 @@ class SoundTest : public testing::GameFixture {
     StartGame();
     game->OpenScene("Sound");
     audio = std::make_unique<SdlAudio>();
-    engine::AudioOutput::Install(audio.get());
+    game->Service<engine::Speaker>().Install(audio.get());
   }
   void TearDown() override {
-    engine::AudioOutput::Install(nullptr);
+    game->Service<engine::Speaker>().Install(nullptr);
     StopGame();
     audio.reset();
     ::unsetenv("SDL_AUDIODRIVER");

@@ -30,10 +30,10 @@ class Drag0aTest : public LevelFixture {
   }
 };
 
-TEST_F(Drag0aTest, AFishDroppedBesideTheBowlSwimsHomeAndTheHandKeepsShowing) {
+TEST_F(Drag0aTest, AFishDroppedBesideTheKittenSwimsHomeAndTheHandKeepsShowing) {
   EXPECT_TRUE(Part("Hand").activeSelf());
   const engine::Vec3 home = At("Fish");
-  DragTo("Fish", At("BowlSpot") + engine::Vec3{1.6f, 0, 0});  // exactly the snap distance: too far
+  DragTo("Fish", At("KittenSpot") + engine::Vec3{2.1f, 0, 0});  // exactly the snap distance: too far
   Seconds(0.5);
   EXPECT_EQ(At("Fish"), home);
   EXPECT_FALSE(won());
@@ -46,7 +46,7 @@ TEST_F(Drag0aTest, TheFirstAcceptedDropWinsWhateverTheCount) {
     SCOPED_TRACE("count before the drop: " + std::to_string(countBefore));
     OpenLevel("drag0a");
     Piece("Fish").ClassCount() = countBefore;
-    Drag("Fish", "BowlSpot");
+    Drag("Fish", "KittenSpot");
     Seconds(0.5);
     EXPECT_TRUE(won());
     EXPECT_TRUE(Part("Yum").activeSelf());
@@ -59,7 +59,7 @@ TEST_F(Drag0aTest, TheHandGoesOnlyForTheFishPiece) {
   for (const bool isFish1 : {true, false}) {
     SCOPED_TRACE(isFish1 ? "the fish piece" : "a piece without isFish1");
     OpenWithFishFlag(isFish1);
-    Drag("Fish", "BowlSpot");
+    Drag("Fish", "KittenSpot");
     Seconds(0.5);
     EXPECT_TRUE(won());
     EXPECT_EQ(Part("Hand").activeSelf(), !isFish1);

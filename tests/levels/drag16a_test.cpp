@@ -11,11 +11,6 @@ class Drag16aTest : public LevelFixture {
     LevelFixture::SetUp();
     OpenLevel("drag16a");
   }
-  // Lets frames pass until `piece` has landed and gone.
-  void UntilArrived(const std::string& piece) {
-    for (int i = 0; i < 60 && Part(piece).activeSelf(); ++i) Frames(1);
-    ASSERT_FALSE(Part(piece).activeSelf()) << piece << " never arrived";
-  }
 };
 
 TEST_F(Drag16aTest, TheScissorsWaitForTheGift) {

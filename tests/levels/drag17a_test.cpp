@@ -11,21 +11,7 @@ class Drag17aTest : public LevelFixture {
     LevelFixture::SetUp();
     OpenLevel("drag17a");
   }
-  void UntilArrived(const std::string& piece) {
-    for (int i = 0; i < 60 && Part(piece).activeSelf(); ++i) Frames(1);
-    ASSERT_FALSE(Part(piece).activeSelf()) << piece << " never arrived";
-  }
 };
-
-TEST_F(Drag17aTest, TheCornBeforeTheDrillSlidesHome) {
-  const engine::Vec3 home = At("Corn");
-  Drag("Corn", "CornSpot");
-  Seconds(0.5);
-  EXPECT_EQ(CountOf("Corn"), 0);
-  EXPECT_EQ(At("Corn"), home);
-  EXPECT_TRUE(Part("Corn").activeSelf());
-  EXPECT_EQ(Showing("Bob", "TurnOn-corn"), "");
-}
 
 // The corn is let go while the drill is still on its way (let go beside its spot, the drill
 // glides): the drill is already counted, so the corn fits, and it lands on the two it waits for.

@@ -11,15 +11,6 @@ class Drag18aTest : public LevelFixture {
     LevelFixture::SetUp();
     OpenLevel("drag18a");
   }
-  void UntilArrived(const std::string& piece) {
-    for (int i = 0; i < 60 && Part(piece).activeSelf(); ++i) Frames(1);
-    ASSERT_FALSE(Part(piece).activeSelf()) << piece << " never arrived";
-  }
-  int Sounds(const std::string& clip) const {
-    int n = 0;
-    for (const auto& e : trace.Of("sound")) n += e["clip"] == "sounds/" + clip ? 1 : 0;
-    return n;
-  }
 };
 
 TEST_F(Drag18aTest, EveryDecoyGlidesHomeWhereverItIsLetGo) {

@@ -11,45 +11,18 @@ class Drag19aTest : public LevelFixture {
     LevelFixture::SetUp();
     OpenLevel("drag19a");
   }
-  void UntilArrived(const std::string& piece) {
-    for (int i = 0; i < 60 && Part(piece).activeSelf(); ++i) Frames(1);
-    ASSERT_FALSE(Part(piece).activeSelf()) << piece << " never arrived";
-  }
-  void Place(const std::string& piece, const std::string& spot) {
-    Drag(piece, spot);
-    UntilArrived(piece);
-  }
 };
-
-TEST_F(Drag19aTest, EachPieceFitsOnlyInItsTurn) {
-  struct Case {
-    const char* piece;
-    const char* spot;
-    int placedBefore;  // of nest, duck
-  };
-  for (const Case& early : {Case{"Duck", "DuckSpot", 0}, Case{"Eggs", "EggSpot", 0}, Case{"Eggs", "EggSpot", 1}}) {
-    SCOPED_TRACE(std::string(early.piece) + " with " + std::to_string(early.placedBefore) + " placed");
-    OpenLevel("drag19a");
-    if (early.placedBefore >= 1) Place("Nest", "NestSpot");
-    const engine::Vec3 home = At(early.piece);
-    Drag(early.piece, early.spot);
-    Seconds(0.5);
-    EXPECT_EQ(CountOf(early.piece), early.placedBefore);
-    EXPECT_EQ(At(early.piece), home);
-    EXPECT_TRUE(Part(early.piece).activeSelf());
-  }
-}
 
 TEST_F(Drag19aTest, InTurnTheDuckCheersUpAndTheEggsHatchASecondLaterAndWin) {
   for (const char* slot : {"TurnOn-oga", "head", "body", "wing", "mouth_sad", "TurnOn-egg1"}) EXPECT_EQ(Showing("Ducks", slot), "") << slot;
-  Place("Nest", "NestSpot");
+  PlaceAndArrive("Nest", "NestSpot");
   EXPECT_EQ(Showing("Ducks", "TurnOn-oga"), "lv19/TurnOn-oga");
-  Place("Duck", "DuckSpot");
+  PlaceAndArrive("Duck", "DuckSpot");
   EXPECT_EQ(Showing("Ducks", "mouth_sad"), "lv19/mouth_happy");
   EXPECT_EQ(Showing("Ducks", "head"), "lv19/head");
   EXPECT_EQ(Showing("Ducks", "Ellipse 1 copy 3"), "lv19/Ellipse 1 copy 3");
   EXPECT_FALSE(HintManager::Instance()->isHint2);
-  Place("Eggs", "EggSpot");
+  PlaceAndArrive("Eggs", "EggSpot");
   EXPECT_EQ(Showing("Ducks", "TurnOn-egg2"), "lv19/TurnOn-egg2");
   EXPECT_EQ(AnimationsPlayed("Ducks").back(), "warm");
   Seconds(0.9);

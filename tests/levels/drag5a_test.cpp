@@ -11,10 +11,6 @@ class Drag5aTest : public LevelFixture {
     LevelFixture::SetUp();
     OpenLevel("drag5a");
   }
-  void Place(const std::string& piece, const std::string& spot) {
-    Drag(piece, spot);
-    Seconds(0.5);
-  }
 };
 
 TEST_F(Drag5aTest, TheCandyFitsOnlyOnceTheBottleIsInAndNeverCounts) {

@@ -40,11 +40,6 @@ class DragPieceTest : public LevelFixture {
     game->PointerUp({screen.x, screen.y});
     Frames(1);
   }
-  int Sounds(const std::string& clip) const {
-    int n = 0;
-    for (const auto& e : trace.Of("sound")) n += e["clip"] == "sounds/" + clip ? 1 : 0;
-    return n;
-  }
 };
 
 TEST_F(DragPieceTest, TheSnapDistanceIsStrictAndMeasuredInAllThreeAxes) {

@@ -1,7 +1,7 @@
 // The levels where a character is given its things one by one: each shipped level played in every
 // order it allows. The last arrival wins (the fly level 2 s after it, the car wash and the queen
 // 3 s after it), no earlier one does, and afterwards the character shows what the script put on it
-// and has lost what it took off.
+// and has lost what it took off. A new level of this shape adds a row to kLevels.
 #include <algorithm>
 #include <numeric>
 
@@ -19,6 +19,7 @@ struct Item {
   const char* piece;
   const char* target;
   std::vector<Shows> after;  // what its arrival changes on the character
+  const char* plays = nullptr;  // the animation its arrival starts, if it starts one
 };
 
 struct LevelCase {
@@ -26,55 +27,66 @@ struct LevelCase {
   const char* character;
   std::vector<Item> items;  // in the order the level asks for, when it asks for one
   bool anyOrder;
-  std::vector<const char*> emptyAtStart;
-  std::vector<Shows> atWin;  // what the win itself changes
-  const char* background;    // shown at the win, or nullptr
-  const char* finalAnimation;
+  std::vector<Shows> atStart;  // what the character shows before any piece is in
+  std::vector<Shows> atWin;    // what the win itself changes
+  const char* background;      // shown at the win, or nullptr
+  const char* finalAnimation;  // nullptr: the character plays nothing new all level
   double winDelay;  // seconds from the last arrival to the win
 };
 
 const LevelCase kLevels[] = {
+    {"dg", "Scarecrow",
+     {{"Log", "PoleSpot", {}, "stand"}, {"Straw", "StrawSpot", {{"leaf", "leaf_TURNON"}}}, {"Coat", "CoatSpot", {}}},
+     false, {}, {}, nullptr, "scare", 0},
     {"drag6a", "Streamer",
      {{"Headphones", "HeadSpot", {{"TurnOn-headphone_1", "TurnOn-headphone_1"}, {"TurnOn-headphone_2", "TurnOn-headphone_2"}}},
       {"Mic", "MicSpot", {{"TurnOn-mic", "mic"}}},
       {"Gamepad", "PadSpot", {{"TurnOn-taycam", "TurnOn-taycam"}}}},
-     true, {"TurnOn-mic", "TurnOn-headphone_1", "TurnOn-headphone_2", "TurnOn-taycam"}, {}, nullptr, "live", 0},
+     true, {{"TurnOn-mic", ""}, {"TurnOn-headphone_1", ""}, {"TurnOn-headphone_2", ""}, {"TurnOn-taycam", ""}}, {}, nullptr, "live", 0},
     {"drag7a", "Boy",
      {{"Cap", "HatSpot", {{"TurnOn-hat", "lv7/TurnOn-hat"}}}, {"Belt", "BeltSpot", {{"TurnOn-belt", "lv7/TurnOn-belt"}}}},
-     true, {"TurnOn-belt", "TurnOn-hat"}, {}, nullptr, "cool", 0},
+     true, {{"TurnOn-belt", ""}, {"TurnOn-hat", ""}}, {}, nullptr, "cool", 0},
     {"drag9a", "Boy",
      {{"Honey", "HoneySpot", {{"TurnOn-honey", "TurnOn-honey"}}},
       {"Newspaper", "PaperSpot", {{"TurnOn-paper", "TurnOn-paper"}, {"victor", "victor"}}}},
-     false, {"TurnOn-paper", "TurnOn-honey"}, {}, nullptr, "yum", 2},
+     false, {{"TurnOn-paper", ""}, {"TurnOn-honey", ""}}, {}, nullptr, "yum", 2},
     {"drag10a", "Jester",
      {{"Makeup", "FaceSpot", {{"TurnOff-Head", ""}}},
       {"OrangeShirt", "ShirtSpot", {{"TurnOn-ao", "lv10/TurnOn-ao"}}},
       {"Balloon", "PantsSpot", {{"TurnOn-quan", "lv10/TurnOn-quan"}}}},
-     true, {"TurnOn-ao", "TurnOn-quan"}, {{"TurnOff-Head", ""}, {"TurnOff-toc", ""}}, nullptr, "show", 0},
+     true, {{"TurnOn-ao", ""}, {"TurnOn-quan", ""}}, {{"TurnOff-Head", ""}, {"TurnOff-toc", ""}}, nullptr, "show", 0},
     {"drag11a", "Boy",
      {{"Comb", "HairSpot", {{"TurnOff-toc", ""}}},
       {"Scissors", "TagSpot", {{"TurnOff-day", ""}}},
       {"Phone", "PhoneSpot", {{"TurnOn-phone", "TurnOn-phone"}}}},
-     true, {"TurnOn-phone"}, {}, nullptr, "selfie", 0},
+     true, {{"TurnOn-phone", ""}}, {}, nullptr, "selfie", 0},
     {"drag12a", "Girl",
      {{"Ribbon", "HairSpot", {{"TurnOff-toc1", ""}, {"TurnOff-toc2", ""}}},
       {"Scissors", "JumperSpot", {{"Turnoff-ao", ""}}},
       {"Phone", "PhoneSpot", {{"TurnOn-phone", "lv12/phone"}}}},
-     true, {"TurnOn-phone", "wine"}, {}, "Beach", "dance", 0},
+     true, {{"TurnOn-phone", ""}, {"wine", ""}}, {}, "Beach", "dance", 0},
     {"drag13a", "Girl",
      {{"Gown", "DressSpot", {{"TurnOn-vay", "TurnOn-vay"}}},
       {"Flowers", "FlowerSpot", {{"TurnOn-hoa", "TurnOn-hoa"}}},
       {"Crown", "CrownSpot", {{"TurnOn-dau", "TurnOn-dau"}}}},
-     true, {"TurnOn-hoa", "TurnOn-vay", "TurnOn-dau"}, {}, "Ballroom", "twirl", 0},
+     true, {{"TurnOn-hoa", ""}, {"TurnOn-vay", ""}, {"TurnOn-dau", ""}}, {}, "Ballroom", "twirl", 0},
+    {"drag14a", "Stella",
+     {{"MakeUp", "FaceSpot", {{"TurnOn-face", "TurnOn-face"}}},
+      {"Hairdo", "HairSpot", {{"TurnOn-toc", "TurnOn-toc"}}},
+      {"Dress", "DressSpot", {{"body", ""}}}},  // the bathrobe off: the stage dress shows
+     true, {{"body", "body"}, {"TurnOn-face", ""}, {"TurnOn-toc", ""}}, {}, nullptr, nullptr, 0},
+    {"drag15a", "Grandma",
+     {{"Glasses", "GlassesSpot", {{"TurnOn-Grass", "TurnOn-Grass"}}}, {"Ribbon", "RibbonSpot", {{"TurnOn-hair", "hair_new"}}}},
+     true, {{"TurnOn-Grass", ""}, {"TurnOn-hair", ""}}, {}, nullptr, "cheese", 0},
     // The car wash: each tool's look comes from its animation, so only the end is checked.
     {"drag29a", "Car",
      {{"Spray", "CarSpot", {}}, {"Towel", "CarSpot", {}}, {"Sponge", "CarSpot", {}}},
-     false, {"foam", "shine"}, {{"windows", "windows_clean"}, {"mud", ""}, {"foam", ""}, {"fly", ""}}, nullptr, "win", 3},
+     false, {{"foam", ""}, {"shine", ""}}, {{"windows", "windows_clean"}, {"mud", ""}, {"foam", ""}, {"fly", ""}}, nullptr, "win", 3},
     {"drag30a", "Queen",
      {{"Comb", "HairSpot", {{"TurnOn-hair1", "TurnOn-hair1"}, {"TurnOn-hair2", "TurnOn-hair2"}, {"TurnOff-hair", ""}}},
       {"Crown", "CrownSpot", {{"TurnOn-crown", "TurnOn-crown"}}},
       {"Gown", "GownSpot", {{"clothes", "clothes"}}}},
-     true, {"TurnOn-crown", "TurnOn-hair2", "TurnOn-hair1"}, {{"head", "face_happy"}, {"zzz", ""}}, nullptr, "parade", 3},
+     true, {{"TurnOn-crown", ""}, {"TurnOn-hair2", ""}, {"TurnOn-hair1", ""}}, {{"head", "face_happy"}, {"zzz", ""}}, nullptr, "parade", 3},
 };
 
 class DressUpLevels : public LevelFixture {
@@ -102,13 +114,17 @@ TEST_F(DressUpLevels, EveryOrderWinsAtTheLastArrivalAndLeavesTheCharacterDressed
       for (std::size_t i : order) played += std::string(" ") + level.items[i].piece;
       SCOPED_TRACE(std::string(level.level) + ":" + played);
       OpenLevel(level.level);
-      for (const char* slot : level.emptyAtStart) EXPECT_EQ(Showing(level.character, slot), "") << slot;
+      for (const Shows& s : level.atStart) EXPECT_EQ(Showing(level.character, s.slot), s.attachment) << s.slot;
+      const std::size_t animationsAtStart = AnimationsPlayed(level.character).size();
 
       for (std::size_t n = 0; n < order.size(); ++n) {
         const Item& item = level.items[order[n]];
         PlaceAndArrive(item);
         if (HasFatalFailure()) return;
         ExpectShowing(level, item);
+        if (item.plays) {
+          EXPECT_EQ(AnimationsPlayed(level.character).back(), item.plays) << "after " << item.piece;
+        }
         const bool last = n + 1 == order.size();
         EXPECT_EQ(won(), last && level.winDelay == 0) << "after " << item.piece;
         if (level.background) {
@@ -126,7 +142,11 @@ TEST_F(DressUpLevels, EveryOrderWinsAtTheLastArrivalAndLeavesTheCharacterDressed
       Seconds(2);
       for (const Item& item : level.items) ExpectShowing(level, item);
       for (const Shows& s : level.atWin) EXPECT_EQ(Showing(level.character, s.slot), s.attachment) << "slot " << s.slot;
-      EXPECT_EQ(AnimationsPlayed(level.character).back(), level.finalAnimation);
+      if (level.finalAnimation) {
+        EXPECT_EQ(AnimationsPlayed(level.character).back(), level.finalAnimation);
+      } else {
+        EXPECT_EQ(AnimationsPlayed(level.character).size(), animationsAtStart);
+      }
       EXPECT_EQ(CountOf(level.items.front().piece), static_cast<std::int32_t>(level.items.size()));
     } while (level.anyOrder && std::next_permutation(order.begin(), order.end()));
   }

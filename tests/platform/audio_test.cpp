@@ -107,14 +107,13 @@ class NotingSpeaker : public AudioOutput {
 
 TEST_F(AudioTest, AnInstalledSpeakerHearsEveryChange) {
   NotingSpeaker speaker;
-  AudioOutput::Install(&speaker);
+  InstalledBackend<Speaker> installed(Engine::Current().Service<Speaker>(), &speaker);
   source().set_volume(0.5f);
   source().PlayOneShot(source().clip(), 0.8f);
   source().Play();
   source().Stop();
   Destroy(source().gameObject());
   Frames(1);
-  AudioOutput::Install(nullptr);
   EXPECT_EQ(speaker.notes,
             (std::vector<std::string>{"changed", "once sounds/blip 4", "play sounds/blip", "stop", "stop"}));
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "platform/engine.h"
 #include "tests/prefs/prefs_fixture.h"
 
 namespace marble::testing {
@@ -139,10 +140,21 @@ TEST_F(PrefsTest, AKeyOfTheWrongLengthIsReplaced) {
   EXPECT_EQ(prefs->secure().GetInt("HighestQuiz", 0), 9);
 }
 
-TEST(PlayerPrefs, WithoutAnOpenStoreIsAClearError) {
-  engine::PlayerPrefs::Install(nullptr);
-  EXPECT_FALSE(engine::PlayerPrefs::Installed());
-  EXPECT_THROW(engine::PlayerPrefs::Secure(), engine::PreferenceError);
+TEST(PlayerPrefs, WithoutAPlayerFolderARunKeepsItsValuesInMemoryUntilItEnds) {
+  TempDir data;
+  data.Write("app.json", R"({"identifier": "com.test.marble", "version": "1", "productName": "Marble Test", "firstScene": "Main"})");
+  for (int run = 0; run < 2; ++run) {
+    engine::EngineConfig config;
+    config.gameData = data.path();
+    engine::Engine game(std::move(config));
+    EXPECT_FALSE(game.Service<engine::PlayerPrefs>().HasInstalledBackend());
+    EXPECT_EQ(engine::PlayerPrefs::Secure().GetInt("HighestQuiz", -1), -1) << "run " << run;
+    engine::PlayerPrefs::Secure().SetInt("HighestQuiz", 4);
+    engine::PlayerPrefs::Plain().SetString("note", "kept");
+    EXPECT_EQ(engine::PlayerPrefs::Secure().GetInt("HighestQuiz", -1), 4);
+    EXPECT_EQ(engine::PlayerPrefs::Plain().GetString("note"), "kept");
+    EXPECT_FALSE(engine::PlayerPrefs::Plain().GetInt("note").has_value());
+  }
 }
 
 }  // namespace

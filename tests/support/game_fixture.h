@@ -70,20 +70,19 @@ class GameFixture : public ::testing::Test {
   void StartGame() {
     StopGame();
     preferences = engine::PlayerPreferences::Open(player.path());
-    engine::PlayerPrefs::Install(preferences.get());
     engine::EngineConfig config;
     config.gameData = data.path();
     auto probe = std::make_unique<engine::SwitchableNetwork>();
     network = probe.get();
     config.network = std::move(probe);
     game = std::make_unique<engine::Engine>(std::move(config));
+    game->Service<engine::PlayerPrefs>().Install(preferences.get());
     game->AddLogSink(&log);
     game->SetTraceSink(&trace);
   }
 
   void StopGame() {
     game.reset();
-    engine::PlayerPrefs::Install(nullptr);
     preferences.reset();
   }
 

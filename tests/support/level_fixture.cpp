@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <gtest/gtest.h>
+
 namespace marble::testing {
 
 void LevelFixture::OpenLevel(const std::string& name) {
@@ -45,6 +47,27 @@ void LevelFixture::DragTo(const std::string& piece, engine::Vec3 world) {
   }
   game->PointerUp(OnScreen(world));
   Frames(1);
+}
+
+void LevelFixture::Place(const std::string& piece, const std::string& target) {
+  Drag(piece, target);
+  Seconds(0.5);
+}
+
+void LevelFixture::UntilArrived(const std::string& piece) {
+  for (int i = 0; i < 60 && Part(piece).activeSelf(); ++i) Frames(1);
+  ASSERT_FALSE(Part(piece).activeSelf()) << piece << " never arrived";
+}
+
+void LevelFixture::PlaceAndArrive(const std::string& piece, const std::string& target) {
+  Drag(piece, target);
+  UntilArrived(piece);
+}
+
+int LevelFixture::Sounds(const std::string& clip) const {
+  int n = 0;
+  for (const auto& e : trace.Of("sound")) n += e["clip"] == "sounds/" + clip ? 1 : 0;
+  return n;
 }
 
 void LevelFixture::Tap(const std::string& path) {

@@ -34,11 +34,19 @@ class LevelFixture : public GameSceneFixture {
   // release lands in the frame after.
   void DragTo(const std::string& piece, engine::Vec3 world);
   void Drag(const std::string& piece, const std::string& target) { DragTo(piece, At(target)); }
+  // Drops `piece` on `target` and lets any glide finish (half a second).
+  void Place(const std::string& piece, const std::string& target);
+  // Runs frames until `piece` has landed and hidden itself; fails the test if it never does.
+  void UntilArrived(const std::string& piece);
+  // Drops `piece` on `target` and runs frames only until it has landed.
+  void PlaceAndArrive(const std::string& piece, const std::string& target);
   void Tap(const std::string& path);
   // Presses `path` and holds it for `frames` frames, rubbing to and fro.
   void Rub(const std::string& path, int frames);
 
   bool won() const { return controller().IsLevelWon(); }
+  // How often the sound effect `clip` ("khopVao") has played.
+  int Sounds(const std::string& clip) const;
   // The error lines logged so far, leaving out the root's version lines, which are no faults.
   std::vector<std::string> Faults() const;
   // The names of the animations played on the skeleton at `path`, in order.

@@ -1,0 +1,56 @@
+#pragma once
+// One row per shipped level for the tests that share a shape: its pieces in an order that wins,
+// each with its target, the hint step its arrival clears and its turn. A new level adds its row
+// here and is then played by the ordered-roles and hint-order tables.
+
+#include <cstdint>
+#include <vector>
+
+namespace marble::testing {
+
+inline constexpr std::int32_t kAnyTime = -1;
+inline constexpr std::int32_t kNever = -2;  // a decoy: refused wherever it is let go
+
+struct PieceRow {
+  const char* piece;
+  const char* target;
+  int hintStep;                   // 0 when it clears none
+  std::int32_t turn = kAnyTime;   // or the count at which it fits
+};
+
+struct LevelRow {
+  const char* level;
+  std::vector<PieceRow> pieces;  // in an order that wins; decoys anywhere
+  double winWithin;              // seconds after the last piece has landed
+};
+
+inline const std::vector<LevelRow>& LevelRows() {
+  static const std::vector<LevelRow> rows = {
+      {"dg", {{"Log", "PoleSpot", 1}, {"Straw", "StrawSpot", 2, 1}, {"Coat", "CoatSpot", 3, 2}}, 0},
+      {"drag2a", {{"BunnyCap", "CapSpot", 3}, {"Armbands", "ArmSpot", 1}, {"Swimsuit", "SuitSpot", 2}}, 0},
+      {"drag3", {{"KeyF", "HoleF", 3}, {"Key3", "Hole3", 2}, {"ShiftKey", "ShiftHole", 1}}, 1.5},
+      {"drag3a", {{"Milk", "MilkSpot", 3}, {"Teddy", "TeddySpot", 1}, {"Book", "BookSpot", 2}}, 0.8},
+      {"drag4a", {{"Jacket", "JacketSpot", 2}, {"Helmet", "HatSpot", 1}, {"Parachute", "ParachuteSpot", 3, 2}}, 0},
+      {"drag5a", {{"Bottle", "BottleSpot", 1}, {"Candy", "BottleMouth", 2, 1}}, 1.8},
+      {"drag6a", {{"Gamepad", "PadSpot", 3}, {"Headphones", "HeadSpot", 1}, {"Mic", "MicSpot", 2}}, 0},
+      {"drag7a", {{"Belt", "BeltSpot", 2}, {"Cap", "HatSpot", 1}}, 0},
+      {"drag8a", {{"Scarf", "ScarfSpot", 3}, {"Hat", "HatSpot", 1}, {"Carrot", "NoseSpot", 2}}, 1},
+      {"drag9a", {{"Honey", "HoneySpot", 1}, {"Newspaper", "PaperSpot", 2, 1}}, 2},
+      {"drag10a", {{"Balloon", "PantsSpot", 3}, {"Makeup", "FaceSpot", 1}, {"OrangeShirt", "ShirtSpot", 2}}, 0},
+      {"drag11a", {{"Phone", "PhoneSpot", 3}, {"Scissors", "TagSpot", 2}, {"Comb", "HairSpot", 1}}, 0},
+      {"drag12a", {{"Phone", "PhoneSpot", 3}, {"Ribbon", "HairSpot", 1}, {"Scissors", "JumperSpot", 2}}, 0},
+      {"drag13a", {{"Crown", "CrownSpot", 3}, {"Flowers", "FlowerSpot", 2}, {"Gown", "DressSpot", 1}}, 0},
+      {"drag14a", {{"Dress", "DressSpot", 3}, {"MakeUp", "FaceSpot", 1}, {"Hairdo", "HairSpot", 2}}, 0},
+      {"drag15a", {{"Ribbon", "RibbonSpot", 2}, {"Glasses", "GlassesSpot", 1}}, 0},
+      {"drag16a", {{"Gift", "GiftSpot", 1}, {"Scissors", "RibbonSpot", 2, 1}}, 0.8},
+      {"drag17a", {{"Drill", "DrillSpot", 1}, {"Corn", "CornSpot", 2, 1}}, 1},
+      {"drag18a",
+       {{"Bucket", "TrampolineSpot", 0, kNever}, {"Trampoline", "TrampolineSpot", 1},
+        {"Banana", "TrampolineSpot", 0, kNever}, {"Sock", "TrampolineSpot", 0, kNever}},
+       1.2},
+      {"drag19a", {{"Nest", "NestSpot", 1}, {"Duck", "DuckSpot", 2, 1}, {"Eggs", "EggSpot", 3, 2}}, 1},
+  };
+  return rows;
+}
+
+}  // namespace marble::testing
