@@ -1,9 +1,10 @@
 # The two entry points: `make play` starts the game, `make test` runs the whole suite.
 # Both install the Debian packages they need first.
 
-.PHONY: play test test-sanitize test-tsan bench screenshots deps build build-sanitize clean
+.PHONY: play test test-sanitize test-tsan bench screenshots deps configure game build build-sanitize clean
 
-play: build
+# The game alone: the tests and benchmarks are built by the targets that run them.
+play: game
 	./build/marble play
 
 test: build
@@ -28,8 +29,13 @@ screenshots: build
 deps:
 	bash scripts/install-deps.sh
 
-build: deps
+configure: deps
 	cmake --preset default
+
+game: configure
+	cmake --build --preset default --target marble
+
+build: configure
 	cmake --build --preset default
 
 build-sanitize: deps
