@@ -6,7 +6,7 @@
 
 namespace marble::testing {
 
-void LevelFixture::OpenLevel(const std::string& name) {
+void LevelFixture::OpenLevel(const std::string& name, int screenWidth, int screenHeight) {
   for (const char* part : {"levels", "skeletons", "clips"}) {
     const std::filesystem::path from = std::filesystem::path(MARBLE_GAME_DATA_DIR) / part;
     if (std::filesystem::exists(from))
@@ -15,6 +15,7 @@ void LevelFixture::OpenLevel(const std::string& name) {
   }
   UseLevels({"levels/" + name});
   StartGame();  // a fresh engine reads the level list anew
+  if (screenWidth > 0 && screenHeight > 0) game->SetScreenSize(screenWidth, screenHeight);
   OpenGame();
   Frames(2);
 }

@@ -13,8 +13,8 @@ namespace marble::testing {
 class LevelFixture : public GameSceneFixture {
  protected:
   // Opens the game on the shipped template "levels/<name>" and lets its pieces take their first
-  // frame.
-  void OpenLevel(const std::string& name);
+  // frame; on a screen of that many pixels when a size is given.
+  void OpenLevel(const std::string& name, int screenWidth = 0, int screenHeight = 0);
 
   // The level's root and what lies below it.
   engine::GameObject& root() const;
