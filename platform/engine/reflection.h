@@ -183,7 +183,10 @@ struct FieldCodec<std::vector<F>> {
     v.clear();
     v.resize(j.size());
     for (std::size_t i = 0; i < j.size(); ++i) {
-      LoadContext::FieldScope scope(ctx, "[" + std::to_string(i) + "]");
+      // The index is named first: g++ 12 at -O3 takes "[" + std::to_string(i) for a copy between
+      // overlapping buffers (a false -Wrestrict).
+      const std::string index = std::to_string(i);
+      LoadContext::FieldScope scope(ctx, "[" + index + "]");
       FieldCodec<F>::Read(v[i], j[i], ctx);
     }
   }
