@@ -9,6 +9,7 @@ packages=(
   nlohmann-json3-dev libsqlite3-dev libsodium-dev libcurl4-openssl-dev libcpp-httplib-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfontconfig-dev
   fonts-quicksand fonts-manrope fonts-noto-color-emoji
+  appstream desktop-file-utils
 )
 
 missing=()

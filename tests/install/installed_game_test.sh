@@ -16,6 +16,10 @@ for file in bin/marble share/marble-tumble-quest/app.json \
   [ -e "$prefix/$file" ] || { echo "the install has no $file"; exit 1; }
 done
 grep -q '^Exec=marble play$' "$prefix/share/applications/com.marblequest.tumble.desktop" || { echo "the menu entry does not start the game"; exit 1; }
+# What software centres and desktop menus read must be valid (scripts/install-deps.sh installs the checkers).
+desktop-file-validate "$prefix/share/applications/com.marblequest.tumble.desktop"
+appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/com.marblequest.tumble.metainfo.xml" >/dev/null ||
+  { appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/com.marblequest.tumble.metainfo.xml"; exit 1; }
 
 # Away from the source tree, with nothing pointing at the data: the game finds its own.
 cd "$player"
