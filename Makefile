@@ -1,5 +1,5 @@
 # The two entry points: `make play` starts the game, `make test` runs the whole suite.
-# Both install the Debian packages they need first.
+# Both install the Debian packages they need first, and build only what they run.
 
 .PHONY: play test test-sanitize test-tsan bench screenshots deps configure game build build-sanitize clean
 
@@ -7,10 +7,13 @@
 play: game
 	./build/marble play
 
-test: build
+test: configure
+	cmake --build --preset default --target marble_test_suite
 	ctest --preset default
 
-test-sanitize: build-sanitize
+test-sanitize: deps
+	cmake --preset sanitize
+	cmake --build --preset sanitize --target marble_test_suite
 	ctest --preset sanitize
 
 # The tests that use threads, alone, under ThreadSanitizer.
@@ -19,11 +22,13 @@ test-tsan: deps
 	cmake --build --preset tsan
 	ctest --preset tsan
 
-bench: build
+bench: configure
+	cmake --build --preset default --target marble_bench
 	./build/bench/marble_bench
 
 # The pictures in docs/screenshots, drawn off-screen by the screenshot tests.
-screenshots: build
+screenshots: configure
+	cmake --build --preset default --target marble_tests
 	MARBLE_SCREENSHOT_DIR=$(CURDIR)/docs/screenshots ./build/tests/marble_tests --gtest_filter='ScreenshotTest.*'
 
 deps:
@@ -35,6 +40,7 @@ configure: deps
 game: configure
 	cmake --build --preset default --target marble
 
+# Everything of the default build: the game, the tests and the benchmarks.
 build: configure
 	cmake --build --preset default
 

@@ -78,6 +78,9 @@ bool AutoplayDriver::BeforeFrame(Engine& engine) {
       GameController& controller = *Controller();
       if (controller.IsLevelWon()) {
         if (lastMoveStart_ >= 0) {  // won during its last move
+          // A tap piece can win on the press itself; the finger still lifts, as a player's does,
+          // so that the win panel's button takes the next tap.
+          if (fingerDown_) Release(engine);
           phase_ = Phase::AwaitWin;
           return BeforeFrame(engine);
         }
@@ -167,7 +170,7 @@ bool AutoplayDriver::Step(Engine& engine, const WalkthroughMove& move) {
     case Kind::Drag: {
       if (frame == 0) {
         pressedAt_ = find(move.path).transform().position();
-        engine.PointerDown(OnScreen(pressedAt_));
+        Press(engine, OnScreen(pressedAt_));
         return false;
       }
       if (frame <= kDragFrames) {
@@ -176,25 +179,25 @@ bool AutoplayDriver::Step(Engine& engine, const WalkthroughMove& move) {
         return false;
       }
       if (frame == kDragFrames + 1) {
-        engine.PointerUp(engine.pointerPosition());
+        Release(engine);
         return false;
       }
       return true;  // one frame for the release to land
     }
     case Kind::Tap:
       if (frame == 0) {
-        engine.PointerDown(OnScreen(find(move.path).transform().position()));
+        Press(engine, OnScreen(find(move.path).transform().position()));
         return false;
       }
       if (frame == 1) {
-        engine.PointerUp(engine.pointerPosition());
+        Release(engine);
         return false;
       }
       return true;
     case Kind::Rub: {
       if (frame == 0) {
         pressedAt_ = find(move.path).transform().position();
-        engine.PointerDown(OnScreen(pressedAt_));
+        Press(engine, OnScreen(pressedAt_));
         return false;
       }
       if (frame <= move.frames) {
@@ -204,7 +207,7 @@ bool AutoplayDriver::Step(Engine& engine, const WalkthroughMove& move) {
         return false;
       }
       if (frame == move.frames + 1) {
-        engine.PointerUp(engine.pointerPosition());
+        Release(engine);
         return false;
       }
       return true;
@@ -223,6 +226,16 @@ bool AutoplayDriver::Step(Engine& engine, const WalkthroughMove& move) {
     }
   }
   return true;
+}
+
+void AutoplayDriver::Press(Engine& engine, Vec2 screen) {
+  engine.PointerDown(screen);
+  fingerDown_ = true;
+}
+
+void AutoplayDriver::Release(Engine& engine) {
+  engine.PointerUp(engine.pointerPosition());
+  fingerDown_ = false;
 }
 
 // The rate prompt opens over level 5 and blocks the pieces; a player closes it with "Not now".
@@ -255,7 +268,8 @@ void AutoplayDriver::Finish(bool won, std::string problem) {
   results_.push_back(std::move(r));
 }
 
-void AutoplayDriver::NextLevel(Engine&) {
+void AutoplayDriver::NextLevel(Engine& engine) {
+  if (fingerDown_) Release(engine);
   if (index_ >= last_) {
     phase_ = Phase::Done;
     return;

@@ -45,6 +45,9 @@ class AutoplayDriver {
   bool Step(engine::Engine& engine, const WalkthroughMove& move);
   void Finish(bool won, std::string problem);
   bool DismissPrompt(engine::Engine& engine);
+  // The finger of a move goes down and comes up again.
+  void Press(engine::Engine& engine, engine::Vec2 screen);
+  void Release(engine::Engine& engine);
   void NextLevel(engine::Engine& engine);
 
   std::filesystem::path gameData_;
@@ -61,6 +64,7 @@ class AutoplayDriver {
   std::size_t move_ = 0;  // the next move to begin
   int frameOfMove_ = 0;   // finger actions of the current move done so far
   engine::Vec3 pressedAt_;  // world point of the current press
+  bool fingerDown_ = false;  // a move has pressed and not yet let go
   std::vector<LevelResult> results_;
 };
 

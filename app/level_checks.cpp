@@ -6,6 +6,7 @@
 #include "app/walkthrough.h"
 #include "core/level_data.h"
 #include "levels/drag_piece.h"
+#include "platform/animator.h"
 #include "platform/desktop/sprite_library.h"
 #include "platform/skeleton.h"
 
@@ -58,9 +59,72 @@ void Walk(const engine::GameObject& object, const std::function<void(const engin
   for (const auto& child : object.children()) Walk(*child, visit);
 }
 
-// What each piece's script asks of the template, and whether each piece can reach its target.
-void CheckPieces(const std::string& file, const engine::GameObject& root, LintReport& report) {
+bool HasBody(const engine::GameObject& object) {
+  for (const engine::GameObject* o = &object; o; o = o->parent())
+    if (o->GetComponent<engine::Rigidbody2D>()) return true;
+  return false;
+}
+
+std::string SpriteProblem(engine::AssetDatabase& assets, const std::string& sprite) {
+  try {
+    desktop::SpriteLibrary::Read(assets, sprite);
+    return {};
+  } catch (const engine::DataError& e) {
+    return e.what();
+  }
+}
+
+// A contact the script reacts to can happen in this template: some object carries the tag and a
+// collider, a body sits on one side of the pair, and the colliders are of the kind it listens to.
+void CheckContact(const std::string& where, const engine::GameObject& piece, const engine::GameObject& root,
+                  const LevelNeeds::ContactNeed& contact, LintReport& report) {
+  const std::string what = "reacts to touching an object tagged '" + contact.tag + "'";
+  const auto* own = piece.GetComponent<engine::Collider2D>();
+  if (!own) {
+    report.Problem(where + what + ", but has no collider of its own");
+    return;
+  }
+  std::vector<const engine::Collider2D*> tagged;
+  bool anyTagged = false;
   Walk(root, [&](const engine::GameObject& object) {
+    if (object.tag() != contact.tag || &object == &piece) return;
+    anyTagged = true;
+    if (const auto* collider = object.GetComponent<engine::Collider2D>()) tagged.push_back(collider);
+  });
+  if (tagged.empty()) {
+    report.Problem(where + what + (anyTagged ? ", but no object with that tag has a collider" : ", but no object in the template carries that tag"));
+    return;
+  }
+  const bool bodied = HasBody(piece) ||
+                      std::any_of(tagged.begin(), tagged.end(), [](auto* c) { return HasBody(c->gameObject()); });
+  if (!bodied)
+    report.Problem(where + what + ", but neither it nor any object with that tag has a Rigidbody2D, so the contact is never reported");
+  const bool fits = std::any_of(tagged.begin(), tagged.end(), [&](auto* c) {
+    return (own->isTrigger || c->isTrigger) == contact.trigger;
+  });
+  if (!fits)
+    report.Problem(where + what + (contact.trigger ? " entering a trigger area, but neither collider is a trigger"
+                                                   : " as a solid contact, but every such pair has a trigger"));
+}
+
+// Each clip event of an animator in the template reaches a component that can take the call.
+void CheckClipEvents(const std::string& file, const engine::GameObject& object, LintReport& report) {
+  const auto* animator = object.GetComponent<engine::Animator>();
+  if (!animator || !animator->clip) return;
+  for (const engine::AnimationEvent& event : animator->clip->events) {
+    if (animator->EventComponent(event)) continue;
+    const engine::GameObject* target = animator->EventTarget(event);
+    report.Problem(file + ": object '" + object.Path() + "', Animator: clip '" + animator->clip.name() + "' calls " +
+                   event.component + "." + event.method + " on " +
+                   (event.path.empty() ? "its own object" : "'" + event.path + "'") + ", " +
+                   (target ? "which has no " + event.component : "which is not in the template"));
+  }
+}
+
+// What each piece's script asks of the template, and whether each piece can reach its target.
+void CheckPieces(const std::string& file, const engine::GameObject& root, engine::AssetDatabase& assets, LintReport& report) {
+  Walk(root, [&](const engine::GameObject& object) {
+    CheckClipEvents(file, object, report);
     for (const auto& component : object.components()) {
       if (const auto* effect = dynamic_cast<const engine::ParticleSystem*>(component.get())) {
         const auto& kinds = engine::ParticleSystem::Kinds();
@@ -68,13 +132,22 @@ void CheckPieces(const std::string& file, const engine::GameObject& root, LintRe
           report.Problem(file + ": object '" + object.Path() + "' plays particles of kind '" + effect->effect +
                          "'; the kinds are confetti, sparkles and bubbles");
       }
-      const auto* piece = dynamic_cast<const DragPiece*>(component.get());
-      if (!piece) continue;
+      if (const auto* renderer = dynamic_cast<const engine::SpriteRenderer*>(component.get());
+          renderer && !renderer->sprite.empty())
+        if (const std::string problem = SpriteProblem(assets, renderer->sprite); !problem.empty())
+          report.Problem(file + ": object '" + object.Path() + "' shows sprite '" + renderer->sprite + "', which cannot be read: " + problem);
+      const auto* script = dynamic_cast<const LevelScript*>(component.get());
+      if (!script) continue;
       const std::string where = file + ": object '" + object.Path() + "', " + component->type().name() + ": ";
       LevelNeeds needs;
-      piece->DescribeNeeds(needs);
+      script->DescribeNeeds(needs);
       for (const std::string& problem : needs.problems()) report.Problem(where + problem);
-      if (piece->obj && piece->objFit) {
+      for (const LevelNeeds::SpriteNeed& sprite : needs.sprites())
+        if (const std::string problem = SpriteProblem(assets, sprite.name); !problem.empty())
+          report.Problem(where + "'" + sprite.field + "' shows sprite '" + sprite.name + "', which cannot be read: " + problem);
+      for (const LevelNeeds::ContactNeed& contact : needs.contacts()) CheckContact(where, object, root, contact, report);
+      const auto* piece = dynamic_cast<const DragPiece*>(script);
+      if (piece && piece->obj && piece->objFit) {
         const float depth = std::fabs(piece->obj->transform().position().z - piece->objFit->transform().position().z);
         if (depth >= piece->dis)
           report.Problem(where + "the piece lies " + std::to_string(depth) + " deeper or nearer than its target, more than its snap distance " +
@@ -118,7 +191,7 @@ void CheckLevels(const std::filesystem::path& gameData, engine::AssetDatabase& a
       CheckQuestion(questionFile + ": the question of level " + std::to_string(i + 1) + " (" + level.name() + ")",
                     questions->quests[i], report);
     const engine::GameObject& root = level->root();
-    CheckPieces(assets.PathOf(level.name()).string(), root, report);
+    CheckPieces(assets.PathOf(level.name()).string(), root, assets, report);
     CheckWalkthrough(gameData, level.name(), root, report);
   }
 }

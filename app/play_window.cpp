@@ -20,20 +20,6 @@ namespace marble::app {
 
 namespace {
 
-// The window's review dialog answers the game's review requests for as long as the run lasts.
-class InstalledReview {
- public:
-  InstalledReview(engine::Engine& engine, engine::ReviewBackend& backend) : engine_(engine) {
-    engine_.Service<engine::ReviewService>().Install(&backend);
-  }
-  ~InstalledReview() { engine_.Service<engine::ReviewService>().Install(nullptr); }
-  InstalledReview(const InstalledReview&) = delete;
-  InstalledReview& operator=(const InstalledReview&) = delete;
-
- private:
-  engine::Engine& engine_;
-};
-
 // A desktop window may change size; a phone never does, so the scenes fit once and are told again here.
 void RefitScreen(engine::Engine& engine) {
   for (ViewportHandler* handler : engine.FindObjectsOfType<ViewportHandler>())
@@ -100,8 +86,9 @@ int RunPlayWindow(const PlayOptions& options, std::ostream& errors, const FrameH
     // The front end's speaker and vibrator serve for as long as the run lasts.
     engine::InstalledBackend<engine::Speaker> speaker(engine.Service<engine::Speaker>(), audio.get());
     engine::InstalledBackend<engine::VibratorService> motor(engine.Service<engine::VibratorService>(), &vibrator);
+    // The window's review dialog answers the game's review requests for as long as the run lasts.
     desktop::ReviewDialog review(window.sdlWindow());
-    InstalledReview installedReview(engine, review);
+    engine::InstalledBackend<engine::ReviewService> reviewSheet(engine.Service<engine::ReviewService>(), &review);
 
     session.OpenScene(options.scene.value_or(session.app().firstScene));
     desktop::FramePacer pacer;

@@ -73,7 +73,7 @@ class Runner {
   }
 
   static void ScriptReview(const SimCommand& c) {
-    engine::HeadlessReview& review = engine::ReviewService::Current().headless();
+    engine::ReviewScript& review = engine::ReviewService::Current().script();
     switch (c.review) {
       case SimCommand::ReviewPart::Ok: review.answer.code = engine::ReviewErrorCode::NoError; break;
       case SimCommand::ReviewPart::Fail: review.answer.code = static_cast<engine::ReviewErrorCode>(c.number); break;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/engine/json.h"
+
 namespace marble::app {
 
 TraceWriter::TraceWriter(engine::Engine& engine, std::ostream& out) : engine_(engine), out_(out) {

@@ -1,74 +1,59 @@
 #include "levels/drag_piece.h"
 
-#include "core/game_controller.h"
-#include "ui/audio_manager.h"
-
 namespace marble {
 
 void DragPiece::DescribeNeeds(LevelNeeds& needs) const {
+  LevelScript::DescribeNeeds(needs);
   needs.Reference("obj", obj);
   needs.Reference("objFit", objFit);
   if (UsesSortingRaise()) needs.Reference("sprite", sprite);
 }
 
-GameController& DragPiece::Controller() { return *GameController::Instance; }
-
-bool DragPiece::InputBlocked() const { return Controller().isOnSetting || !isDrag || !TouchOpen(); }
-
-void DragPiece::PlaySound(Sound sound) {
-  AudioManager& audio = *AudioManager::Instance;
-  switch (sound) {
-    case Sound::PickUp: audio.PlaySoundFX(audio.vuotLen); break;
-    case Sound::SnapIn: audio.PlaySoundFX(audio.khopVao); break;
-    case Sound::SendBack: audio.PlaySoundFX(audio.thaXuong); break;
-  }
-}
-
-Vec3 DragPiece::FingerInWorld() const {
-  const Vec2 finger = Input::mousePosition();
-  return Camera::main()->ScreenToWorldPoint({finger.x, finger.y, screenPoint.z});
-}
-
 // ---- the moments -------------------------------------------------------------------------------
 
-void DragPiece::Start() {
-  _initPos = obj->transform().position();
-  isDrag = true;
-  if (ResetsCount()) ClassCount() = 0;
-  SetUp();
-}
+void DragPiece::StartKind() { _initPos = obj->transform().position(); }
 
 void DragPiece::OnMouseDown() {
-  if (InputBlocked()) return;
-  PlaySound(Sound::PickUp);
-  Camera* camera = Camera::main();
-  if (!camera) throw EngineError("MissingReference: there is no main camera to drag '" + gameObject().Path() + "' with");
-  screenPoint = camera->WorldToScreenPoint(transform().position());
-  offset = transform().position() - FingerInWorld();
+  if (InputBlocked(Moment::Press)) return;
+  Pressed();
+  if (PressSound()) PlaySound(Sound::PickUp);
+  screenPoint = MainCamera(gameObject()).WorldToScreenPoint(transform().position());
+  offset = transform().position() - FingerInWorld(screenPoint.z);
 }
 
 void DragPiece::OnMouseDrag() {
-  if (InputBlocked()) return;
+  if (InputBlocked(Moment::Drag)) return;
   if (UsesSortingRaise()) sprite->sortingOrder = layerUp;
-  curPosition = FingerInWorld() + offset;
+  curPosition = FingerInWorld(screenPoint.z) + offset;
   transform().SetPosition(curPosition);
 }
 
 void DragPiece::OnMouseUp() {
-  if (InputBlocked()) return;
+  if (InputBlocked(Moment::Release) || !ReleaseOpen()) return;
   if (UsesSortingRaise()) sprite->sortingOrder = layerDown;
-  if (Accepts()) {
-    PlaySound(Sound::SnapIn);
-    // Counted before the glide starts: a piece let go right on its target arrives at once, and
-    // its arrival must already see itself in the count.
-    isDrag = false;
-    if (Counts()) ClassCount() += 1;
-    Accepted();
-    StartCoroutine(SmoothMoveWin(obj->transform(), objFit->transform().position(), kGlideSpeed));
-  } else {
-    PlaySound(Sound::SendBack);
-    StartCoroutine(SmoothMoveBack(obj->transform(), _initPos, kGlideSpeed));
+  switch (Decide()) {
+    case Release::Accept: Snap(true); break;
+    case Release::AcceptInPlace: Snap(false); break;
+    case Release::SendBack:
+      PlaySound(Sound::SendBack);
+      SentBack();
+      StartCoroutine(SmoothMoveBack(obj->transform(), _initPos, kGlideSpeed));
+      break;
+    case Release::Leave: break;
   }
+}
+
+void DragPiece::Snap(bool glide) {
+  PlaySound(Sound::SnapIn);
+  // Counted before the glide starts: a piece let go right on its target arrives at once, and
+  // its arrival must already see itself in the count.
+  isDrag = false;
+  if (Counts()) ClassCount() += 1;
+  Accepted();
+  if (glide)
+    StartCoroutine(SmoothMoveWin(obj->transform(), objFit->transform().position(), kGlideSpeed));
+  else
+    Arrive();
 }
 
 bool DragPiece::WithinReach() const {
@@ -95,7 +80,10 @@ Routine DragPiece::Glide(Transform& Target, Vec3 TargetPos, float Speed, bool ar
     const Vec3 now = target->position();
     if (Approximately(now.x, TargetPos.x) && Approximately(now.y, TargetPos.y)) {
       target->SetPosition(TargetPos);
-      if (arrive) Arrive();
+      if (arrive)
+        Arrive();
+      else
+        ArrivedHome();
       co_return;
     }
     t += Time::deltaTime() * Speed;
@@ -104,26 +92,12 @@ Routine DragPiece::Glide(Transform& Target, Vec3 TargetPos, float Speed, bool ar
   }
 }
 
-// ---- arrival and the goal ----------------------------------------------------------------------
+// ---- arrival -----------------------------------------------------------------------------------
 
 void DragPiece::Arrive() {
   RoleArrival();
   Goal();
   gameObject().SetActive(false);
-}
-
-void DragPiece::Step(int step, void (HintManager::*check)()) {
-  HintManager& hints = *hintManager;
-  bool* flags[] = {&hints.isHint1, &hints.isHint2, &hints.isHint3, &hints.isHint4};
-  if (step < 1 || step > 4) throw EngineError("hint step " + std::to_string(step) + " does not exist");
-  *flags[step - 1] = false;
-  (hints.*check)();
-}
-
-void DragPiece::WaitWin() { WinNow(); }
-
-void DragPiece::WinNow() {
-  if (const Action& win = Controller().m_WinAction) win();
 }
 
 // ---- skeleton helpers --------------------------------------------------------------------------

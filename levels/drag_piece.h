@@ -4,21 +4,17 @@
 // glides back home. A level class says only how it differs, as a table in the words of
 // levels/vocabulary.h; the virtual moments below are for what a table cannot say.
 //
-// docs/levels.md walks through adding a level.
+// The other kinds of piece (tapped, rubbed, drag triggers, decoys, bounded drags) share its base,
+// levels/level_script.h. docs/levels.md walks through adding a level of each kind.
 
 #include <cstdint>
 #include <string>
 
-#include "hints/hint_manager.h"
-#include "levels/level_needs.h"
-#include "platform/engine.h"
-#include "platform/skeleton.h"
+#include "levels/level_script.h"
 
 namespace marble {
 
-class GameController;
-
-class DragPiece : public Component {
+class DragPiece : public LevelScript {
  public:
   // ---- from the scene data --------------------------------------------------------------------
   Ref<GameObject> obj;     // the item tested and moved at release; normally the piece itself
@@ -27,30 +23,19 @@ class DragPiece : public Component {
   Ref<SpriteRenderer> sprite;  // drawn at layerUp while held, at layerDown once let go
   std::int32_t layerDown = 0;
   std::int32_t layerUp = 0;
-  Ref<HintManager> hintManager;
 
   // ---- kept by the mechanic -------------------------------------------------------------------
   Vec3 screenPoint;  // the piece on the screen at the press; z is its depth
   Vec3 offset;       // piece minus finger, in the world, fixed at the press
   Vec3 curPosition;  // where the last drag frame put the piece
   Vec3 _initPos;     // home: obj's world position on the first frame
-  bool isDrag = true;
 
   static constexpr float kGlideSpeed = 2.5f;
 
-  // The number of pieces of this piece's class placed so far; one counter per class.
-  virtual std::int32_t& ClassCount() = 0;
-  // Lists what the script asks of the data; `marble lint` reports what is missing.
-  virtual void DescribeNeeds(LevelNeeds& needs) const;
+  void DescribeNeeds(LevelNeeds& needs) const override;
 
-  // Invokes the game controller's win action, when there is one. Called by name after a delay.
-  void WaitWin();
-  // Invokes the win action at once, when there is one.
-  void WinNow();
-  // Hint step `step` is done; then the level's check shows the next pointer.
-  void Step(int step, void (HintManager::*check)());
   // Glide `Target` onto `TargetPos` (x and y; the piece keeps its depth). The first one then runs
-  // the arrival.
+  // the arrival, the second the end of the way home.
   Routine SmoothMoveWin(Transform& Target, Vec3 TargetPos, float Speed);
   Routine SmoothMoveBack(Transform& Target, Vec3 TargetPos, float Speed);
   // Rebuilds the skeleton, plays `name` looped on track 1 and shows the setup pose.
@@ -58,41 +43,52 @@ class DragPiece : public Component {
   // Plays `name` looped on track 1.
   static void LoadAnimName(SkeletonAnimation& animCurrent, const std::string& name);
 
+  // What a release does, once past the guards.
+  enum class Release {
+    Accept,         // snaps: `khopVao`, counted, glides onto the target, then the arrival
+    AcceptInPlace,  // `khopVao`, counted, and the arrival at once where it was let go
+    SendBack,       // `thaXuong`, `SentBack()`, glides home, then `ArrivedHome()`
+    Leave,          // stays where it was let go, silent and still movable
+  };
+
  protected:
   // The base fields and WaitWin, for every level class's Reflect.
   template <class T>
   static void ReflectPiece(Reflector<T>& r) {
+    ReflectScript(r);
     r.field("obj", &DragPiece::obj)
         .field("objFit", &DragPiece::objFit)
         .field("dis", &DragPiece::dis)
         .field("sprite", &DragPiece::sprite)
         .field("layerDown", &DragPiece::layerDown)
-        .field("layerUp", &DragPiece::layerUp)
-        .field("hintManager", &DragPiece::hintManager)
-        .method("WaitWin", &DragPiece::WaitWin);
+        .field("layerUp", &DragPiece::layerUp);
   }
 
   // ---- the moments, the same for every class ---------------------------------------------------
-  void Start() override;
+  void StartKind() override;
   void OnMouseDown() override;
   void OnMouseDrag() override;
   void OnMouseUp() override;
 
   // ---- what a level class may change -----------------------------------------------------------
-  // The class's own creation steps, after the common ones.
-  virtual void SetUp() {}
-  // Whether the first frame sets the class's count to 0 (not for a piece shown mid-level).
-  virtual bool ResetsCount() const { return true; }
-  // An extra gate on all three touch moments (another class's count, a second flag).
-  virtual bool TouchOpen() const { return true; }
+  // After the guard of a press, before the sound (a sprite swap on press).
+  virtual void Pressed() {}
   // Whether the piece is raised to layerUp while held.
   virtual bool UsesSortingRaise() const { return true; }
+  // A gate on the release alone, before anything else: closed, the release does nothing at all,
+  // and the piece stays where it was let go, still raised and movable.
+  virtual bool ReleaseOpen() const { return true; }
+  // What the release does; by default the accept rule decides between Accept and SendBack.
+  virtual Release Decide() { return Accepts() ? Release::Accept : Release::SendBack; }
   // Whether the release places the piece.
   virtual bool Accepts() { return WithinReach(); }
   // Whether a placed piece adds to the class's count.
   virtual bool Counts() const { return true; }
   // After an accepted release has been counted (levels whose goal is tested at release).
   virtual void Accepted() {}
+  // A refused release, as the glide home starts, and the end of that glide.
+  virtual void SentBack() {}
+  virtual void ArrivedHome() {}
   // The arrival on the target: role actions, goal test, then the piece disappears.
   virtual void Arrive();
   virtual void RoleArrival() {}
@@ -101,14 +97,10 @@ class DragPiece : public Component {
   // ---- helpers for level classes ---------------------------------------------------------------
   // obj and objFit closer than `dis` (all three axes).
   bool WithinReach() const;
-  static GameController& Controller();
-  enum class Sound { PickUp, SnapIn, SendBack };
-  static void PlaySound(Sound sound);
 
  private:
-  bool InputBlocked() const;
+  void Snap(bool glide);
   Routine Glide(Transform& Target, Vec3 TargetPos, float Speed, bool arrive);
-  Vec3 FingerInWorld() const;
 };
 
 }  // namespace marble

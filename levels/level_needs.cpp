@@ -58,4 +58,13 @@ void LevelNeeds::HintSteps(const Ref<HintManager>& hints, int steps) {
       Problem("the hint manager on '" + hints->gameObject().Path() + "' has no pointer for step " + std::to_string(step));
 }
 
+void LevelNeeds::Sprite(std::string_view field, const std::string& name) {
+  if (name.empty())
+    Problem("'" + std::string(field) + "' names no sprite");
+  else
+    sprites_.push_back({std::string(field), name});
+}
+
+void LevelNeeds::ContactWith(std::string_view tag, bool trigger) { contacts_.push_back({std::string(tag), trigger}); }
+
 }  // namespace marble

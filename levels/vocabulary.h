@@ -285,9 +285,10 @@ class LevelPiece : public ScriptedPiece {
     r MARBLE_FOR_EACH(MARBLE_REFLECT_ROUTINE, __VA_ARGS__);             \
   }
 
-// Makes a level class known to the scene data. Its base must be its own LevelPiece: a class whose
-// count is another class's (a file copied without its base renamed) does not compile.
-#define MARBLE_LEVEL(Type)                                                                  \
-  static_assert(std::is_base_of_v<::marble::LevelPiece<Type>, Type>,                        \
-                #Type " must derive LevelPiece<" #Type ">: its count is its own");           \
+// Makes a level class known to the scene data. Its base must be its own LevelPiece (or, for
+// another kind of piece, its own CountedPiece): a class whose count is another class's (a file
+// copied without its base renamed) does not compile.
+#define MARBLE_LEVEL(Type)                                                                       \
+  static_assert(std::is_same_v<typename Type::Self, Type>,                                       \
+                #Type " must derive LevelPiece<" #Type "> or CountedPiece<" #Type ", Kind>: its count is its own"); \
   MARBLE_COMPONENT(Type)

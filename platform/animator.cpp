@@ -11,7 +11,10 @@ void AnimationCurve::Reflect(Reflector<AnimationCurve>& r) {
   r.field("path", &AnimationCurve::path).field("property", &AnimationCurve::property).field("keys", &AnimationCurve::keys);
 }
 void AnimationEvent::Reflect(Reflector<AnimationEvent>& r) {
-  r.field("time", &AnimationEvent::time).field("component", &AnimationEvent::component).field("method", &AnimationEvent::method);
+  r.field("time", &AnimationEvent::time)
+      .field("path", &AnimationEvent::path)
+      .field("component", &AnimationEvent::component)
+      .field("method", &AnimationEvent::method);
 }
 void AnimationClip::Reflect(Reflector<AnimationClip>& r) {
   r.field("duration", &AnimationClip::duration)
@@ -83,7 +86,16 @@ std::array<float, 2> SampleKeys(const std::vector<CurveKey>& keys, float time, b
 
 }  // namespace
 
-void Animator::OnEnable() {
+void Animator::OnEnable() { Begin(); }
+
+void Animator::Restart() {
+  if (!enabled())
+    set_enabled(true);  // enabling begins the clip
+  else if (isActiveAndEnabled())
+    Begin();
+}
+
+void Animator::Begin() {
   if (!clip) return;
   time_ = 0;
   playing_ = true;
@@ -132,15 +144,35 @@ void Animator::Pose() {
   }
 }
 
+GameObject* Animator::EventTarget(const AnimationEvent& event) const {
+  std::string_view path = event.path;
+  Transform* at = &transform();
+  while (path.starts_with("..")) {
+    at = at->parent();
+    if (!at) return nullptr;
+    path.remove_prefix(path.size() > 2 && path[2] == '/' ? 3 : 2);
+  }
+  if (!path.empty()) at = at->Find(path);
+  return at ? &at->gameObject() : nullptr;
+}
+
+Component* Animator::EventComponent(const AnimationEvent& event) const {
+  GameObject* object = EventTarget(event);
+  if (!object) return nullptr;
+  for (const auto& component : object->components())
+    if (component->type().name() == event.component) return component.get();
+  return nullptr;
+}
+
 void Animator::FireEvents(float from, float to, bool includeFrom) {
   for (const AnimationEvent& event : clip->events) {
     if (!((event.time > from || (includeFrom && event.time == from)) && event.time <= to)) continue;
-    Component* target = nullptr;
-    for (const auto& component : gameObject().components())
-      if (component->type().name() == event.component) target = component.get();
-    if (!target)
+    Component* target = EventComponent(event);
+    if (!target) {
+      const std::string where = event.path.empty() ? "'" + gameObject().Path() + "'" : "'" + event.path + "' from '" + gameObject().Path() + "'";
       throw EngineError("MissingComponent: the clip '" + clip.name() + "' calls " + event.component + "." + event.method +
-                        ", but '" + gameObject().Path() + "' has no " + event.component);
+                        ", but " + where + " has no " + event.component);
+    }
     target->type().FindMethod(event.method)->call(target->type().Self(*target), {});
   }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine.h"
+#include "platform/engine/json.h"
 
 namespace marble::engine {
 
@@ -19,16 +20,24 @@ std::string Said(ReviewChoice choice) {
          "; nothing is sent anywhere";
 }
 
+// The headless default: answers and a sheet that take the scripted time.
+class HeadlessReview final : public ReviewBackend {
+ public:
+  explicit HeadlessReview(ReviewService& service) : service_(service) {}
+  ReviewAnswer AnswerRequest() override { return service_.script().answer; }
+  void ShowSheet(std::function<void(ReviewChoice)> closed) override {
+    const ReviewScript& script = service_.script();
+    service_.After(script.sheetSeconds, [closed = std::move(closed), choice = script.choice] { closed(choice); });
+  }
+
+ private:
+  ReviewService& service_;
+};
+
 }  // namespace
 
-bool ReviewOperation::isDone() {
-  if (!done_) ReviewService::Current().Pump();
-  return done_;
-}
-
-void HeadlessReview::ShowSheet(std::function<void(ReviewChoice)> closed) {
-  service_.After(sheetSeconds, [closed = std::move(closed), choice = choice] { closed(choice); });
-}
+ReviewService::ReviewService() : PlatformService(std::make_unique<HeadlessReview>(*this)) {}
+ReviewService::~ReviewService() { *alive_ = false; }
 
 ReviewService& ReviewService::Current() { return Engine::Current().Service<ReviewService>(); }
 
@@ -74,11 +83,17 @@ std::shared_ptr<ReviewOperation> ReviewService::LaunchReviewFlow(const std::shar
 
 void ReviewService::After(double seconds, std::function<void()> work) {
   due_.push_back({Now() + std::max(0.0, seconds), std::move(work)});
+  if (watching_) return;
+  watching_ = true;
+  Engine::Current().PostToMainThread([this, alive = alive_] {
+    if (*alive) RunDue();
+  });
 }
 
-void ReviewService::Pump() {
+void ReviewService::RunDue() {
+  watching_ = false;
   const double now = Now();
-  // Work may add work; what it adds waits for a later pump.
+  // Work may add work; what it adds is looked at from the next frame on.
   std::vector<Due> ready;
   for (auto it = due_.begin(); it != due_.end();) {
     if (it->at <= now + 1e-9) {
@@ -89,6 +104,12 @@ void ReviewService::Pump() {
     }
   }
   for (Due& d : ready) d.work();
+  if (!due_.empty() && !watching_) {
+    watching_ = true;
+    Engine::Current().PostToMainThread([this, alive = alive_] {
+      if (*alive) RunDue();
+    });
+  }
 }
 
 }  // namespace marble::engine

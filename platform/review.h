@@ -5,19 +5,22 @@
 // closed. The game never learns what the player chose. The stand-ins put the choice in the trace
 // and the log, and send nothing anywhere.
 //
-// Per engine: the service answers through the backend a front end installs (the desktop window's
-// dialog), else through its headless stand-in, which behaves like the real service (an answer
-// takes a while, the sheet stays up a while) and which the headless runner scripts.
+// A platform service (platform/engine/service.h): the service answers through the backend a
+// front end installs (the desktop window's dialog), else through its headless default, which
+// behaves like the real service (an answer takes a while, the sheet stays up a while) and which
+// the headless runner scripts. Answers reach the game on the main thread, at the posted-work step
+// of the frame in which they are due.
 //
-// Operations complete on the main thread, while the game waits on them:
 //   auto request = client.RequestReviewFlow();
-//   co_await WaitUntil([request] { return request->isDone(); });
+//   co_await WaitUntil([r = request.get()] { return r->isDone(); });
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/engine/service.h"
 
 namespace marble::engine {
 
@@ -41,10 +44,10 @@ class ReviewInfo {};
 
 class ReviewService;
 
-// An answer that arrives later. Asking whether it is done lets the service answer what is due.
+// An answer that arrives later.
 class ReviewOperation {
  public:
-  bool isDone();
+  bool isDone() const { return done_; }
   ReviewErrorCode error() const { return error_; }
   // The review information of a request that succeeded; empty otherwise.
   const std::shared_ptr<ReviewInfo>& result() const { return info_; }
@@ -71,54 +74,47 @@ class ReviewBackend {
   virtual void ShowSheet(std::function<void(ReviewChoice)> closed) = 0;
 };
 
-// The headless stand-in: scripted answers, a sheet that stays up for a while and then closes with
-// the scripted choice.
-class HeadlessReview : public ReviewBackend {
- public:
+// What the headless default does, as the runner scripts it.
+struct ReviewScript {
   ReviewAnswer answer;      // 0.3 s, no error, unless scripted
   double sheetSeconds = 2;  // how long the sheet stays up
   ReviewChoice choice;      // what the player picks there ("Not now" unless scripted)
-
-  explicit HeadlessReview(ReviewService& service) : service_(service) {}
-  ReviewAnswer AnswerRequest() override { return answer; }
-  void ShowSheet(std::function<void(ReviewChoice)> closed) override;
-
- private:
-  ReviewService& service_;
 };
 
-class ReviewService {
+class ReviewService : public PlatformService<ReviewBackend> {
  public:
   // The service of the running engine.
   static ReviewService& Current();
 
-  ReviewService() : headless_(*this) {}
+  ReviewService();
+  ~ReviewService() override;
 
-  // The backend a front end provides; nullptr goes back to the headless stand-in.
-  void Install(ReviewBackend* backend) { installed_ = backend; }
-  HeadlessReview& headless() { return headless_; }
+  // The headless default's answers, the sheet's time and the player's choice there.
+  ReviewScript& script() { return script_; }
 
   std::shared_ptr<ReviewOperation> RequestReviewFlow();
   // Launches the flow a request gave; information that was already used, or none, fails at once
   // with InvalidRequest.
   std::shared_ptr<ReviewOperation> LaunchReviewFlow(const std::shared_ptr<ReviewInfo>& info);
 
-  // Runs `work` on the main thread once `seconds` of real time have passed.
+  // Runs `work` on the main thread, at the posted-work step of the first frame `seconds` of real
+  // time from now.
   void After(double seconds, std::function<void()> work);
-  // Runs the work that is due; the operations call it when asked whether they are done.
-  void Pump();
 
  private:
-  ReviewBackend& backend() { return installed_ ? *installed_ : headless_; }
   static double Now();
+  // Runs the work that is due, and looks again next frame while any is left.
+  void RunDue();
 
-  HeadlessReview headless_;
-  ReviewBackend* installed_ = nullptr;
+  ReviewScript script_;
   struct Due {
     double at;
     std::function<void()> work;
   };
   std::vector<Due> due_;
+  bool watching_ = false;  // a look at the due work is posted for the next frame
+  // Posted looks outlive nothing: they find the service through this flag, cleared when it goes.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   std::vector<std::shared_ptr<ReviewInfo>> unused_;  // requests answered and not yet launched
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/json.h"
+
 namespace marble::engine {
 
 void FontAsset::Reflect(Reflector<FontAsset>& r) {

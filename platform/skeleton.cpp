@@ -4,6 +4,8 @@
 #include <set>
 #include <utility>
 
+#include "platform/engine/json.h"
+
 namespace marble::engine {
 
 void SlotData::Reflect(Reflector<SlotData>& r) {

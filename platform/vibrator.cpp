@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/engine.h"
+#include "platform/engine/json.h"
 
 namespace marble::engine {
 

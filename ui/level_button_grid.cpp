@@ -45,7 +45,7 @@ void LevelButtonGrid::Awake() {
          firstButton.y - spacing.y * static_cast<float>(slot / columns), 0});
     if (auto* label = button.GetComponentInChildren<RichTextLabel>(true)) label->SetText(std::to_string(i + 1));
     Button& press = *Ref<Button>(button.GetComponent<Button>());
-    press.onClick = {ButtonCall{list, "PanelListLevel", "Level", Json(i)}};
+    press.onClick = {ButtonCall{list, "PanelListLevel", "Level", i}};
     buttons_.push_back(&button);
   }
   ShowPage(0);

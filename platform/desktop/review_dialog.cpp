@@ -34,12 +34,12 @@ void ReviewDialog::ShowPending(engine::Engine& engine) {
 
   engine.SetFocus(false);
   int chosen = kNotNow;
-  if (SDL_ShowMessageBox(&dialog, &chosen) != 0) {
+  if (ask_(&dialog, &chosen) != 0) {
     engine::Debug::LogError(std::string("In-app review: the dialog cannot be shown (") + SDL_GetError() +
                             "); taken as \"Not now\"");
     chosen = kNotNow;
   }
-  if (chosen < 0) chosen = kNotNow;  // closed without a choice
+  if (chosen < 1 || chosen > 5) chosen = kNotNow;  // closed without a choice
   engine.SetFocus(true);
   closed(engine::ReviewChoice{chosen});
 }

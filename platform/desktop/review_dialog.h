@@ -9,6 +9,7 @@
 #include <SDL2/SDL.h>
 
 #include <functional>
+#include <utility>
 
 #include "platform/engine.h"
 #include "platform/review.h"
@@ -17,7 +18,12 @@ namespace marble::desktop {
 
 class ReviewDialog : public engine::ReviewBackend {
  public:
-  explicit ReviewDialog(SDL_Window* parent) : parent_(parent) {}
+  // How the dialog is put to the player, in SDL_ShowMessageBox's form: 0 and the id of the
+  // button chosen (-1 when the dialog was closed without one), or a negative result when no
+  // dialog can be shown. Tests answer in the player's place.
+  using Ask = std::function<int(const SDL_MessageBoxData* dialog, int* chosen)>;
+
+  explicit ReviewDialog(SDL_Window* parent, Ask ask = SDL_ShowMessageBox) : parent_(parent), ask_(std::move(ask)) {}
 
   engine::ReviewAnswer AnswerRequest() override { return {kAnswerSeconds, engine::ReviewErrorCode::NoError}; }
   void ShowSheet(std::function<void(engine::ReviewChoice)> closed) override { pending_ = std::move(closed); }
@@ -28,6 +34,7 @@ class ReviewDialog : public engine::ReviewBackend {
  private:
   static constexpr double kAnswerSeconds = 0.6;
   SDL_Window* parent_;
+  Ask ask_;
   std::function<void(engine::ReviewChoice)> pending_;
 };
 

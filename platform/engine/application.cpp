@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "platform/engine/json.h"
 #include "platform/engine/reflection.h"
 #include "platform/engine/runtime.h"
 #include "platform/engine/scene_data.h"

@@ -2,9 +2,16 @@
 
 #include <algorithm>
 
+#include "platform/engine/json.h"
 #include "platform/engine/scene_data.h"
 
 namespace marble::engine {
+
+std::optional<std::string> ReadAssetName(const Json& j, LoadContext& ctx) {
+  if (j.is_null()) return std::nullopt;
+  if (!j.is_string()) ctx.Fail("expected the name of an asset, or null; found " + j.dump());
+  return j.get<std::string>();
+}
 
 std::filesystem::path AssetDatabase::PathOf(const std::string& name) const { return root_ / (name + ".json"); }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <typeindex>
@@ -101,19 +102,21 @@ class AssetDatabase {
   std::set<std::string> loading_;
 };
 
+// The name an asset field gives, or nothing for null; anything else is refused.
+std::optional<std::string> ReadAssetName(const Json& j, LoadContext& ctx);
+
 template <class T>
 struct FieldCodec<Asset<T>> {
   static void Read(Asset<T>& v, const Json& j, LoadContext& ctx) {
-    if (j.is_null()) {
+    const std::optional<std::string> name = ReadAssetName(j, ctx);
+    if (!name) {
       v = {};
       return;
     }
-    if (!j.is_string()) ctx.Fail("expected the name of an asset, or null; found " + j.dump());
-    const std::string name = j.get<std::string>();
     try {
-      v = Asset<T>(name, ctx.assets().Load<T>(name));
+      v = Asset<T>(*name, ctx.assets().Load<T>(*name));
     } catch (const DataError& e) {
-      ctx.Fail(std::string("asset '") + name + "' could not be read: " + e.what());
+      ctx.Fail("asset '" + *name + "' could not be read: " + e.what());
     }
   }
   static void Copy(Asset<T>& to, const Asset<T>& from, const CloneMap&) { to = from; }

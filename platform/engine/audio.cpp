@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "platform/engine/json.h"
 #include "platform/engine/runtime.h"
 
 namespace marble::engine {

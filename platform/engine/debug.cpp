@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "platform/engine/json.h"
 #include "platform/engine/runtime.h"
 
 namespace marble::engine {
@@ -30,7 +31,9 @@ bool Trace::Enabled() {
   return engine && (!engine->OnMainThread() || engine->traceSink());
 }
 
-void Trace::Emit(std::string_view event, const nlohmann::json& fields) {
+void Trace::Emit(std::string_view event) { Emit(event, Json::object()); }
+
+void Trace::Emit(std::string_view event, const Json& fields) {
   if (Engine* engine = Engine::TryCurrent()) engine->EmitTrace(event, fields);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/engine/json.h"
 #include "platform/engine/runtime.h"
 
 namespace marble::engine {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/json.h"
 #include "platform/engine/runtime.h"
 
 namespace marble::engine {

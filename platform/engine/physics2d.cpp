@@ -31,6 +31,50 @@ bool Collider2D::ShapesTouch(const Shape& a, const Shape& b) {
   return Distance(circle.center, Vec2{nx, ny}) <= circle.radius;
 }
 
+namespace {
+
+struct Bounds {
+  Vec2 min, max;
+};
+
+Bounds BoundsOf(const Collider2D::Shape& s) {
+  const Vec2 half = s.circle ? Vec2{s.radius, s.radius} : s.halfSize;
+  return {s.center - half, s.center + half};
+}
+
+Bounds Union(Bounds a, Bounds b) {
+  return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)}, {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+}
+
+bool Overlap(Bounds a, Bounds b) {
+  return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+}
+
+// The smallest width of a shape: a sweep that samples its way at half that spacing cannot step
+// over anything.
+float Thickness(const Collider2D::Shape& s) { return s.circle ? 2 * s.radius : 2 * std::min(s.halfSize.x, s.halfSize.y); }
+
+}  // namespace
+
+bool Collider2D::SweptShapesTouch(const Shape& a0, const Shape& a1, const Shape& b0, const Shape& b1) {
+  if (ShapesTouch(a1, b1)) return true;
+  if (!Overlap(Union(BoundsOf(a0), BoundsOf(a1)), Union(BoundsOf(b0), BoundsOf(b1)))) return false;
+  // Sample the relative way at intervals of at most half the thinner shape (and never below a
+  // hundredth of a unit), so no sample can jump from one side of the other shape to the other.
+  constexpr int kMostSamples = 256;
+  const float way = std::max(Distance(a0.center, a1.center), Distance(b0.center, b1.center));
+  const float spacing = std::max(0.5f * std::min(Thickness(a1), Thickness(b1)), 0.01f);
+  const int samples = std::clamp(static_cast<int>(std::ceil(way / spacing)), 1, kMostSamples);
+  for (int i = 0; i < samples; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(samples);
+    Shape a = a1, b = b1;
+    a.center = a0.center + (a1.center - a0.center) * t;
+    b.center = b0.center + (b1.center - b0.center) * t;
+    if (ShapesTouch(a, b)) return true;
+  }
+  return false;
+}
+
 void BoxCollider2D::Reflect(Reflector<BoxCollider2D>& r) {
   r.field("size", &BoxCollider2D::size).field("offset", &BoxCollider2D::offset).field("isTrigger", &BoxCollider2D::isTrigger);
 }

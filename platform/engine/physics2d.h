@@ -1,7 +1,10 @@
 #pragma once
 // 2D collider shapes. They take pointer presses, and report contacts: when two shapes start
-// touching and at least one of them belongs to a body, both sides get the contact step.
+// touching and at least one of them belongs to a body, both sides get the contact step. A shape
+// that moved since the last step is swept along its way, so a fast drag cannot pass through.
 // Shapes follow position and scale; boxes stay axis-aligned.
+
+#include <cstdint>
 
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
@@ -25,6 +28,13 @@ class Collider2D : public Component {
   };
   virtual Shape WorldShape() const = 0;
   static bool ShapesTouch(const Shape& a, const Shape& b);
+  // Whether two shapes moving in a straight line from `a0`, `b0` to `a1`, `b1` over one step
+  // touch somewhere on the way, so that a shape moved fast does not pass through another unseen.
+  static bool SweptShapesTouch(const Shape& a0, const Shape& a1, const Shape& b0, const Shape& b1);
+
+  // The shape at the last physics step it took part in, and that step's number.
+  Shape lastShape;
+  std::uint64_t lastStep = 0;  // 0: none yet
 
  protected:
   void OnEnterWorld(Engine& engine) override;
@@ -54,6 +64,7 @@ struct ContactCandidate {
   Collider2D* collider;
   const Rigidbody2D* body;
   Collider2D::Shape shape;
+  Collider2D::Shape before;  // at the previous step; the same as `shape` when it was not there
 };
 
 // Marks an object (and its children's shapes) as a moving body whose contacts are reported.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/json.h"
 
 namespace marble::engine {
 
@@ -25,22 +26,6 @@ GameObject& LoadContext::ResolveObject(const std::string& id) const {
 AssetDatabase& LoadContext::assets() const {
   if (!assets_) Fail("refers to an asset, but assets cannot be read here");
   return *assets_;
-}
-
-void ReadFloats(float* out, std::size_t count, const Json& j, LoadContext& ctx) {
-  const std::string shape = count == 2 ? "[x, y]" : "[x, y, z]";
-  if (!j.is_array() || j.size() != count) ctx.Fail("expected " + shape + ", found " + j.dump());
-  for (std::size_t i = 0; i < count; ++i) {
-    if (!j[i].is_number()) ctx.Fail("expected " + shape + " of numbers, found " + j.dump());
-    out[i] = j[i].get<float>();
-  }
-}
-
-Object* ResolveReference(const std::type_info&, GameObject& object, bool wantsTransform, bool wantsObject,
-                         const std::function<Object*(GameObject&)>& pickComponent) {
-  if (wantsObject) return &object;
-  if (wantsTransform) return &object.transform();
-  return pickComponent(object);
 }
 
 std::string_view ArgKindName(ArgKind kind) {

@@ -8,13 +8,14 @@
 //   }
 //   MARBLE_COMPONENT(SpawnLevel)   // in the .cpp: makes the type known by name to scene data
 
+#include <algorithm>
 #include <concepts>
 #include <cstdint>
+#include <cstring>
 #include <functional>
-#include <limits>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -23,12 +24,11 @@
 #include <vector>
 
 #include "platform/engine/component.h"
+#include "platform/engine/json_fwd.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
 
 namespace marble::engine {
-
-using Json = nlohmann::json;
 
 class Component;
 class GameObject;
@@ -96,6 +96,9 @@ class CloneMap {
 };
 
 // ---- field codecs: how a field type reads from data and copies with a template -------------------
+// A codec's Read looks inside the JSON value, so it is declared here and written in a .cpp file
+// (field_codecs.cpp for the engine's own types). Codecs of templates hand the JSON walking to the
+// helpers below and keep only the typed part here.
 
 template <class F, class = void>
 struct FieldCodec;  // a field type without a codec does not compile
@@ -107,64 +110,32 @@ struct PlainCopy {
 
 template <>
 struct FieldCodec<bool> : PlainCopy<bool> {
-  static void Read(bool& v, const Json& j, LoadContext& ctx) {
-    if (!j.is_boolean()) ctx.Fail("expected true or false, found " + j.dump());
-    v = j.get<bool>();
-  }
+  static void Read(bool& v, const Json& j, LoadContext& ctx);
 };
-
-// Whether a whole number fits in 32 bits. Numbers past the signed 64-bit range arrive unsigned and
-// would wrap round if read signed (18446744073709551615 reads as -1).
-inline bool FitsInt32(const Json& j) {
-  if (j.is_number_unsigned())
-    return j.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max());
-  const auto wide = j.get<std::int64_t>();
-  return wide >= std::numeric_limits<std::int32_t>::min() && wide <= std::numeric_limits<std::int32_t>::max();
-}
 
 template <>
 struct FieldCodec<std::int32_t> : PlainCopy<std::int32_t> {
-  static void Read(std::int32_t& v, const Json& j, LoadContext& ctx) {
-    if (!j.is_number_integer()) ctx.Fail("expected a whole number, found " + j.dump());
-    if (!FitsInt32(j)) ctx.Fail("the number " + j.dump() + " does not fit in 32 bits");
-    v = static_cast<std::int32_t>(j.get<std::int64_t>());
-  }
+  static void Read(std::int32_t& v, const Json& j, LoadContext& ctx);
 };
 
 template <>
 struct FieldCodec<float> : PlainCopy<float> {
-  static void Read(float& v, const Json& j, LoadContext& ctx) {
-    if (!j.is_number()) ctx.Fail("expected a number, found " + j.dump());
-    v = j.get<float>();
-  }
+  static void Read(float& v, const Json& j, LoadContext& ctx);
 };
 
 template <>
 struct FieldCodec<std::string> : PlainCopy<std::string> {
-  static void Read(std::string& v, const Json& j, LoadContext& ctx) {
-    if (!j.is_string()) ctx.Fail("expected text, found " + j.dump());
-    v = j.get<std::string>();
-  }
+  static void Read(std::string& v, const Json& j, LoadContext& ctx);
 };
-
-void ReadFloats(float* out, std::size_t count, const Json& j, LoadContext& ctx);
 
 template <>
 struct FieldCodec<Vec2> : PlainCopy<Vec2> {
-  static void Read(Vec2& v, const Json& j, LoadContext& ctx) {
-    float f[2];
-    ReadFloats(f, 2, j, ctx);
-    v = {f[0], f[1]};
-  }
+  static void Read(Vec2& v, const Json& j, LoadContext& ctx);
 };
 
 template <>
 struct FieldCodec<Vec3> : PlainCopy<Vec3> {
-  static void Read(Vec3& v, const Json& j, LoadContext& ctx) {
-    float f[3];
-    ReadFloats(f, 3, j, ctx);
-    v = {f[0], f[1], f[2]};
-  }
+  static void Read(Vec3& v, const Json& j, LoadContext& ctx);
 };
 
 template <class E>
@@ -176,19 +147,29 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> : PlainCopy<E> {
   }
 };
 
+// Walks a JSON list: `resize` is given its length, then `item` each element, with "[i]" on the
+// field path while it reads. Anything but a list is refused.
+void ReadListItems(const Json& j, LoadContext& ctx, void* list, void (*resize)(void* list, std::size_t size),
+                   void (*item)(void* list, std::size_t i, const Json& value, LoadContext& ctx));
+
+// Walks a JSON object: `entry` is given each key and value, with the key on the field path while
+// it reads. Anything but an object is refused.
+void ReadObjectEntries(const Json& j, LoadContext& ctx, void* map,
+                       void (*entry)(void* map, const std::string& key, const Json& value, LoadContext& ctx));
+
 template <class F>
 struct FieldCodec<std::vector<F>> {
   static void Read(std::vector<F>& v, const Json& j, LoadContext& ctx) {
-    if (!j.is_array()) ctx.Fail("expected a list, found " + j.dump());
-    v.clear();
-    v.resize(j.size());
-    for (std::size_t i = 0; i < j.size(); ++i) {
-      // The index is named first: g++ 12 at -O3 takes "[" + std::to_string(i) for a copy between
-      // overlapping buffers (a false -Wrestrict).
-      const std::string index = std::to_string(i);
-      LoadContext::FieldScope scope(ctx, "[" + index + "]");
-      FieldCodec<F>::Read(v[i], j[i], ctx);
-    }
+    ReadListItems(
+        j, ctx, &v,
+        [](void* list, std::size_t size) {
+          auto& items = *static_cast<std::vector<F>*>(list);
+          items.clear();
+          items.resize(size);
+        },
+        [](void* list, std::size_t i, const Json& value, LoadContext& c) {
+          FieldCodec<F>::Read((*static_cast<std::vector<F>*>(list))[i], value, c);
+        });
   }
   static void Copy(std::vector<F>& to, const std::vector<F>& from, const CloneMap& map) {
     to.clear();
@@ -201,12 +182,10 @@ struct FieldCodec<std::vector<F>> {
 template <class F>
 struct FieldCodec<std::map<std::string, F>> {
   static void Read(std::map<std::string, F>& v, const Json& j, LoadContext& ctx) {
-    if (!j.is_object()) ctx.Fail("expected an object, found " + j.dump());
     v.clear();
-    for (const auto& [key, value] : j.items()) {
-      LoadContext::FieldScope scope(ctx, key);
-      FieldCodec<F>::Read(v[key], value, ctx);
-    }
+    ReadObjectEntries(j, ctx, &v, [](void* map, const std::string& key, const Json& value, LoadContext& c) {
+      FieldCodec<F>::Read((*static_cast<std::map<std::string, F>*>(map))[key], value, c);
+    });
   }
   static void Copy(std::map<std::string, F>& to, const std::map<std::string, F>& from, const CloneMap& map) {
     to.clear();
@@ -214,17 +193,32 @@ struct FieldCodec<std::map<std::string, F>> {
   }
 };
 
-// References read as the id of an object in the same file ("spawner"), or null. A component
-// reference picks that object's component of the field's type.
-Object* ResolveReference(const std::type_info& target, GameObject& object, bool wantsTransform,
-                         bool wantsObject, const std::function<Object*(GameObject&)>& pickComponent);
+// References read as the id of an object in the same file ("spawner"), or null (read as nullptr).
+// A component reference picks that object's component of the field's type: `pick` chooses the
+// part of the named object that the field holds, and an object without it is refused.
+Object* ReadReference(const Json& j, LoadContext& ctx, const std::type_info& target, Object* (*pick)(GameObject&));
 
 template <class T>
 struct FieldCodec<Ref<T>> {
-  static void Read(Ref<T>& v, const Json& j, LoadContext& ctx);
+  static void Read(Ref<T>& v, const Json& j, LoadContext& ctx) {
+    v = Ref<T>(static_cast<T*>(ReadReference(j, ctx, typeid(T), [](GameObject& o) { return Pick(o); })));
+  }
   static void Copy(Ref<T>& to, const Ref<T>& from, const CloneMap& map) {
     Object* copy = map.Find(from.id());
     to = copy ? Ref<T>(static_cast<T*>(copy)) : from;
+  }
+
+ private:
+  // Generic so that GameObject is complete by the time it is called.
+  static Object* Pick(auto& o) {
+    if constexpr (std::is_same_v<T, GameObject>)
+      return &o;
+    else if constexpr (std::is_same_v<T, Transform>)
+      return &o.transform();
+    else if constexpr (std::is_base_of_v<Component, T>)
+      return o.template GetComponent<T>();
+    else
+      return nullptr;
   }
 };
 
@@ -237,20 +231,107 @@ inline ArgKind KindOf(const MethodArg& arg) { return static_cast<ArgKind>(arg.in
 // Raises the engine error when `arg` is not the kind `Type.method` takes.
 void CheckMethodArg(const std::string& type, const std::string& method, ArgKind takes, const MethodArg& arg);
 
-struct FieldInfo {
-  std::string name;
-  std::function<void(void* self, const Json&, LoadContext&)> read;
-  std::function<void(void* self, const void* original, const CloneMap&)> copy;
-};
-
-struct MethodInfo {
-  std::string name;
-  ArgKind arg = ArgKind::None;
-  std::function<void(void* self, const MethodArg&)> call;
-};
-
 template <class T>
 class Reflector;
+
+namespace detail {
+// A member pointer kept as bytes, so that one table type holds members of any class. Only the
+// instantiation that stored it reads it back, with the same type.
+class MemberBytes {
+ public:
+  template <class M>
+  explicit MemberBytes(M member) {
+    static_assert(sizeof(M) <= sizeof(bytes_) && std::is_trivially_copyable_v<M>);
+    std::memcpy(bytes_, &member, sizeof(M));
+  }
+  template <class M>
+  M As() const {
+    M member;
+    std::memcpy(&member, bytes_, sizeof(M));
+    return member;
+  }
+
+ private:
+  alignas(void*) unsigned char bytes_[2 * sizeof(void*)];
+};
+}  // namespace detail
+
+// How values of one field type read and copy, over the field's address.
+struct FieldOps {
+  void (*read)(void* field, const Json& j, LoadContext& ctx);
+  void (*copy)(void* to, const void* from, const CloneMap& map);
+};
+
+template <class F>
+struct FieldOpsOf {
+  static void Read(void* field, const Json& j, LoadContext& ctx) { FieldCodec<F>::Read(*static_cast<F*>(field), j, ctx); }
+  static void Copy(void* to, const void* from, const CloneMap& map) {
+    FieldCodec<F>::Copy(*static_cast<F*>(to), *static_cast<const F*>(from), map);
+  }
+  static constexpr FieldOps ops{&Read, &Copy};
+};
+
+// A field by name: its member pointer, and the operations of its type.
+class FieldInfo {
+ public:
+  template <class T, class C, class F>
+  static FieldInfo Bind(const char* name, F C::*member) {
+    return FieldInfo(name, detail::MemberBytes(member), &Locate<T, C, F>, &FieldOpsOf<F>::ops);
+  }
+
+  std::string name;
+
+  void read(void* self, const Json& j, LoadContext& ctx) const { ops_->read(locate_(self, member_), j, ctx); }
+  void copy(void* self, const void* original, const CloneMap& map) const {
+    ops_->copy(locate_(self, member_), locate_(const_cast<void*>(original), member_), map);
+  }
+
+ private:
+  using Locator = void* (*)(void* self, const detail::MemberBytes& member);
+  FieldInfo(const char* n, detail::MemberBytes member, Locator locate, const FieldOps* ops)
+      : name(n), member_(member), locate_(locate), ops_(ops) {}
+
+  template <class T, class C, class F>
+  static void* Locate(void* self, const detail::MemberBytes& member) {
+    return &(static_cast<T*>(self)->*member.As<F C::*>());
+  }
+
+  detail::MemberBytes member_;
+  Locator locate_;
+  const FieldOps* ops_;
+};
+
+// A method callable by name: its member function pointer and how it takes a MethodArg.
+class MethodInfo {
+ public:
+  template <class T, class C, class... A>
+  static MethodInfo Bind(std::string type, const char* name, ArgKind arg, void (C::*fn)(A...)) {
+    return MethodInfo(std::move(type), name, arg, detail::MemberBytes(fn), &Invoke<T, C, A...>);
+  }
+
+  std::string name;
+  ArgKind arg = ArgKind::None;
+
+  // A call with the wrong kind of argument is the caller's mistake, reported as such.
+  void call(void* self, const MethodArg& a) const {
+    CheckMethodArg(type_, name, arg, a);
+    invoke_(self, fn_, a);
+  }
+
+ private:
+  using Invoker = void (*)(void* self, const detail::MemberBytes& fn, const MethodArg& a);
+  MethodInfo(std::string type, const char* n, ArgKind kind, detail::MemberBytes fn, Invoker invoke)
+      : name(n), arg(kind), type_(std::move(type)), fn_(fn), invoke_(invoke) {}
+
+  template <class T, class C, class... A>
+  static void Invoke(void* self, const detail::MemberBytes& fn, [[maybe_unused]] const MethodArg& a) {
+    (static_cast<T*>(self)->*fn.As<void (C::*)(A...)>())(std::get<std::remove_cvref_t<A>>(a)...);
+  }
+
+  std::string type_;
+  detail::MemberBytes fn_;
+  Invoker invoke_;
+};
 
 class TypeInfo {
  public:
@@ -266,7 +347,7 @@ class TypeInfo {
   const FieldInfo* FindField(std::string_view name) const;
   const MethodInfo* FindMethod(std::string_view name) const;
 
-  bool IsComponent() const { return static_cast<bool>(create_); }
+  bool IsComponent() const { return create_ != nullptr; }
   std::unique_ptr<Component> Create() const;
   // The address the field and method tables expect for a component of this type.
   void* Self(Component& c) const { return toSelf_(&c); }
@@ -284,8 +365,8 @@ class TypeInfo {
   std::string name_;
   std::vector<FieldInfo> fields_;
   std::vector<MethodInfo> methods_;
-  std::function<std::unique_ptr<Component>()> create_;
-  std::function<void*(Component*)> toSelf_;
+  std::unique_ptr<Component> (*create_)() = nullptr;
+  void* (*toSelf_)(Component*) = nullptr;
 };
 
 template <class T>
@@ -296,57 +377,48 @@ class Reflector {
   template <class C, class F>
     requires std::is_base_of_v<C, T>
   Reflector& field(const char* name, F C::*member) {
-    info_.fields_.push_back(FieldInfo{
-        name,
-        [member](void* self, const Json& j, LoadContext& ctx) {
-          FieldCodec<F>::Read(static_cast<T*>(self)->*member, j, ctx);
-        },
-        [member](void* self, const void* original, const CloneMap& map) {
-          FieldCodec<F>::Copy(static_cast<T*>(self)->*member, static_cast<const T*>(original)->*member, map);
-        }});
+    info_.fields_.push_back(FieldInfo::Bind<T>(name, member));
     return *this;
   }
 
   template <class C>
     requires std::is_base_of_v<C, T>
   Reflector& method(const char* name, void (C::*fn)()) {
-    return add(name, ArgKind::None, [fn](void* self, const MethodArg&) { (static_cast<T*>(self)->*fn)(); });
+    return add(name, ArgKind::None, fn);
   }
   template <class C>
     requires std::is_base_of_v<C, T>
   Reflector& method(const char* name, void (C::*fn)(bool)) {
-    return add(name, ArgKind::Bool,
-               [fn](void* self, const MethodArg& a) { (static_cast<T*>(self)->*fn)(std::get<bool>(a)); });
+    return add(name, ArgKind::Bool, fn);
   }
   template <class C>
     requires std::is_base_of_v<C, T>
   Reflector& method(const char* name, void (C::*fn)(std::int32_t)) {
-    return add(name, ArgKind::Int,
-               [fn](void* self, const MethodArg& a) { (static_cast<T*>(self)->*fn)(std::get<std::int32_t>(a)); });
+    return add(name, ArgKind::Int, fn);
   }
   template <class C>
     requires std::is_base_of_v<C, T>
   Reflector& method(const char* name, void (C::*fn)(float)) {
-    return add(name, ArgKind::Float,
-               [fn](void* self, const MethodArg& a) { (static_cast<T*>(self)->*fn)(std::get<float>(a)); });
+    return add(name, ArgKind::Float, fn);
   }
   template <class C>
     requires std::is_base_of_v<C, T>
   Reflector& method(const char* name, void (C::*fn)(const std::string&)) {
-    return add(name, ArgKind::String, [fn](void* self, const MethodArg& a) {
-      (static_cast<T*>(self)->*fn)(std::get<std::string>(a));
-    });
+    return add(name, ArgKind::String, fn);
   }
 
  private:
-  Reflector& add(const char* name, ArgKind arg, std::function<void(void*, const MethodArg&)> call) {
-    // A call with the wrong kind of argument is the caller's mistake, reported as such.
-    auto checked = [type = info_.name_, method = std::string(name), arg, call = std::move(call)](void* self,
-                                                                                             const MethodArg& a) {
-      CheckMethodArg(type, method, arg, a);
-      call(self, a);
-    };
-    info_.methods_.push_back(MethodInfo{name, arg, std::move(checked)});
+  template <class Fn>
+  Reflector& add(const char* name, ArgKind arg, Fn fn) {
+    // A class that declares a method its base already declared puts its own in the base's place,
+    // so the most derived one is what a call by name reaches.
+    auto method = MethodInfo::Bind<T>(info_.name_, name, arg, fn);
+    auto& methods = info_.methods_;
+    auto same = std::find_if(methods.begin(), methods.end(), [&](const MethodInfo& m) { return m.name == name; });
+    if (same != methods.end())
+      *same = std::move(method);
+    else
+      methods.push_back(std::move(method));
     return *this;
   }
   TypeInfo& info_;
@@ -375,31 +447,10 @@ concept Record = !std::is_base_of_v<Object, R> && requires(Reflector<R>& r) { R:
 
 template <Record R>
 struct FieldCodec<R> {
-  static void Read(R& v, const Json& j, LoadContext& ctx) {
-    if (!j.is_object()) ctx.Fail("expected an object of fields, found " + j.dump());
-    TypeInfo::Of<R>().ReadFields(&v, j, ctx);
-  }
+  // ReadFields refuses anything but an object of fields.
+  static void Read(R& v, const Json& j, LoadContext& ctx) { TypeInfo::Of<R>().ReadFields(&v, j, ctx); }
   static void Copy(R& to, const R& from, const CloneMap& map) { TypeInfo::Of<R>().CopyFields(&to, &from, map); }
 };
-
-template <class T>
-void FieldCodec<Ref<T>>::Read(Ref<T>& v, const Json& j, LoadContext& ctx) {
-  if (j.is_null()) {
-    v = nullptr;
-    return;
-  }
-  if (!j.is_string()) ctx.Fail("expected the id of an object in this file, or null; found " + j.dump());
-  GameObject& object = ctx.ResolveObject(j.get<std::string>());
-  Object* target = ResolveReference(typeid(T), object, std::is_same_v<T, Transform>, std::is_same_v<T, GameObject>,
-                                    [](auto& o) -> Object* {
-                                      if constexpr (std::is_base_of_v<Component, T>)
-                                        return o.template GetComponent<T>();
-                                      else
-                                        return nullptr;
-                                    });
-  if (!target) ctx.Fail("object '" + j.get<std::string>() + "' has no " + ShortTypeName(typeid(T)));
-  v = Ref<T>(static_cast<T*>(target));
-}
 
 namespace detail {
 template <class T>

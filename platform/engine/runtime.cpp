@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/engine/json.h"
 #include "platform/engine/scene_data.h"
 
 namespace marble::engine {

@@ -156,7 +156,7 @@ class Engine {
   void AddLogSink(LogSink* sink);
   void RemoveLogSink(LogSink* sink);
   void WriteLog(LogLevel level, std::string_view text);
-  void EmitTrace(std::string_view event, const nlohmann::json& fields);
+  void EmitTrace(std::string_view event, const Json& fields);
   // Main thread only.
   void SetTraceSink(TraceSink* sink) { trace_ = sink; }
   TraceSink* traceSink() const { return trace_; }
@@ -305,6 +305,7 @@ class Engine {
 
   std::vector<std::pair<ObjectId, ObjectId>> touching_, touchingNext_;  // contact pairs, sorted
   std::vector<ContactCandidate> contactScratch_;
+  std::uint64_t fixedStep_ = 0;  // physics steps taken
 
   std::vector<LogSink*> logSinks_;
   TraceSink* trace_ = nullptr;

@@ -164,9 +164,17 @@ bool PairLess(const std::pair<ObjectId, ObjectId>& a, const std::pair<ObjectId, 
 
 void Engine::DetectContacts() {
   // Bodies and world shapes once per shape, not once per pair.
+  ++fixedStep_;
   contactScratch_.clear();
-  for (Collider2D* c : colliders_)
-    if (c->isActiveAndEnabled()) contactScratch_.push_back({c, BodyOf(c->gameObject()), c->WorldShape()});
+  for (Collider2D* c : colliders_) {
+    if (!c->isActiveAndEnabled()) continue;
+    const Collider2D::Shape shape = c->WorldShape();
+    // A shape that was not in the last step (just shown, enabled or created) has no way behind it.
+    const bool wasThere = c->lastStep != 0 && c->lastStep + 1 == fixedStep_;
+    contactScratch_.push_back({c, BodyOf(c->gameObject()), shape, wasThere ? c->lastShape : shape});
+    c->lastShape = shape;
+    c->lastStep = fixedStep_;
+  }
   touchingNext_.clear();
   for (std::size_t i = 0; i < contactScratch_.size(); ++i) {
     for (std::size_t j = i + 1; j < contactScratch_.size(); ++j) {
@@ -175,7 +183,7 @@ void Engine::DetectContacts() {
       if (&a.collider->gameObject() == &b.collider->gameObject()) continue;
       // Shapes without a body never meet; the shapes of one body never meet each other.
       if (a.body == b.body) continue;
-      if (!Collider2D::ShapesTouch(a.shape, b.shape)) continue;
+      if (!Collider2D::SweptShapesTouch(a.before, a.shape, b.before, b.shape)) continue;
       ObjectId x = a.collider->id(), y = b.collider->id();
       if (IdLess(y, x)) std::swap(x, y);
       touchingNext_.emplace_back(x, y);

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/engine/assets.h"
+#include "platform/engine/json.h"
 
 namespace marble::engine {
 

@@ -4,9 +4,9 @@
 // thread may emit: an event from another thread reaches the sink on the main thread, in order,
 // with a "thread" field naming where it came from.
 
-#include <nlohmann/json.hpp>
-
 #include <string_view>
+
+#include "platform/engine/json_fwd.h"
 
 namespace marble::engine {
 
@@ -14,13 +14,15 @@ class TraceSink {
  public:
   virtual ~TraceSink() = default;
   // `fields` carries the event's own fields; the sink adds the frame and the game time.
-  virtual void Emit(std::string_view event, const nlohmann::json& fields) = 0;
+  virtual void Emit(std::string_view event, const Json& fields) = 0;
 };
 
 struct Trace {
-  // True when someone listens; callers check it before building the fields.
+  // True when someone listens; callers check it before building the fields (which needs
+  // "platform/engine/json.h").
   static bool Enabled();
-  static void Emit(std::string_view event, const nlohmann::json& fields = nlohmann::json::object());
+  static void Emit(std::string_view event);  // an event with no fields of its own
+  static void Emit(std::string_view event, const Json& fields);
 };
 
 }  // namespace marble::engine

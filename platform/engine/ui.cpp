@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/json.h"
 #include "platform/engine/runtime.h"
 
 namespace marble::engine {
@@ -29,23 +32,62 @@ Vec2 Canvas::CanvasToScreen(Vec2 canvas) const {
   return {canvas.x * ppu + e.screenWidth() / 2.0f, canvas.y * ppu + e.screenHeight() / 2.0f};
 }
 
-namespace {
-
-// Whether a call's argument is what the method takes.
-bool ArgFits(ArgKind kind, const Json& arg) {
+bool ButtonArg::Fits(ArgKind kind) const {
   switch (kind) {
-    case ArgKind::None: return arg.is_null();
-    case ArgKind::Bool: return arg.is_boolean();
-    case ArgKind::Int: return arg.is_number_integer() && FitsInt32(arg);
-    case ArgKind::Float: return arg.is_number();
-    case ArgKind::String: return arg.is_string();
+    case ArgKind::None: return is_null();
+    case ArgKind::Bool: return std::holds_alternative<bool>(value_);
+    case ArgKind::Int: {
+      const auto* whole = std::get_if<std::int64_t>(&value_);
+      return whole && *whole >= std::numeric_limits<std::int32_t>::min() &&
+             *whole <= std::numeric_limits<std::int32_t>::max();
+    }
+    case ArgKind::Float: return std::holds_alternative<std::int64_t>(value_) || std::holds_alternative<double>(value_);
+    case ArgKind::String: return std::holds_alternative<std::string>(value_);
   }
   return false;
 }
 
+MethodArg ButtonArg::For(ArgKind kind) const {
+  switch (kind) {
+    case ArgKind::None: return {};
+    case ArgKind::Bool: return std::get<bool>(value_);
+    case ArgKind::Int: return static_cast<std::int32_t>(std::get<std::int64_t>(value_));
+    case ArgKind::Float:
+      if (const auto* whole = std::get_if<std::int64_t>(&value_)) return static_cast<float>(*whole);
+      return static_cast<float>(std::get<double>(value_));
+    case ArgKind::String: return std::get<std::string>(value_);
+  }
+  return {};
+}
+
+// Values are written as JSON writes them, so that a message shows the value as the data had it.
+std::string ButtonArg::Text() const {
+  return std::visit(
+      [](const auto& v) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::monostate>)
+          return std::string("nothing");
+        else
+          return Json(v).dump();
+      },
+      value_);
+}
+
+namespace {
+
+// The argument as written in data; lists and objects are no argument a method takes.
+ButtonArg ReadButtonArg(const Json& j, LoadContext& ctx) {
+  if (j.is_null()) return {};
+  if (j.is_boolean()) return j.get<bool>();
+  if (j.is_number_integer() && (!j.is_number_unsigned() || j.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())))
+    return j.get<std::int64_t>();
+  if (j.is_number()) return j.get<double>();
+  if (j.is_string()) return j.get<std::string>();
+  ctx.Fail("a button call's \"arg\" is true or false, a number or text, not " + j.dump());
+}
+
 std::string ArgMismatch(const ButtonCall& call, ArgKind kind) {
-  return call.component + "." + call.method + " takes " + std::string(ArgKindName(kind)) + ", but the " +
-         (call.arg.is_null() ? std::string("call passes nothing") : "call passes " + call.arg.dump());
+  return call.component + "." + call.method + " takes " + std::string(ArgKindName(kind)) + ", but the call passes " +
+         call.arg.Text();
 }
 
 }  // namespace
@@ -61,13 +103,16 @@ void FieldCodec<ButtonCall>::Read(ButtonCall& v, const Json& j, LoadContext& ctx
     LoadContext::FieldScope scope(ctx, "target");
     FieldCodec<Ref<GameObject>>::Read(v.target, j["target"], ctx);
   }
-  v.arg = j.contains("arg") ? j["arg"] : Json();
+  {
+    LoadContext::FieldScope scope(ctx, "arg");
+    v.arg = j.contains("arg") ? ReadButtonArg(j["arg"], ctx) : ButtonArg();
+  }
   if (j["component"] == ButtonCall::kObject) {
     LoadContext::FieldScope scope(ctx, "method");
     FieldCodec<std::string>::Read(v.component, j["component"], ctx);
     FieldCodec<std::string>::Read(v.method, j["method"], ctx);
     if (v.method != "SetActive") ctx.Fail("the only call on a GameObject is SetActive, not '" + v.method + "'");
-    if (!v.arg.is_boolean()) ctx.Fail("GameObject.SetActive takes true or false");
+    if (!v.arg.Fits(ArgKind::Bool)) ctx.Fail("GameObject.SetActive takes true or false");
     return;
   }
   const TypeInfo* type = nullptr;
@@ -83,15 +128,15 @@ void FieldCodec<ButtonCall>::Read(ButtonCall& v, const Json& j, LoadContext& ctx
   FieldCodec<std::string>::Read(v.method, j["method"], ctx);
   const MethodInfo* method = type->FindMethod(v.method);
   if (!method) ctx.Fail(v.component + " has no method '" + v.method + "' that a button can call");
-  if (!ArgFits(method->arg, v.arg)) ctx.Fail(ArgMismatch(v, method->arg));
+  if (!v.arg.Fits(method->arg)) ctx.Fail(ArgMismatch(v, method->arg));
 }
 
 void ButtonCall::Run() const {
   GameObject& object = *target;
   if (component == kObject) {
-    if (method != "SetActive" || !arg.is_boolean())
+    if (method != "SetActive" || !arg.Fits(ArgKind::Bool))
       throw EngineError("WrongArgument: the only call on a GameObject is SetActive(true or false)");
-    object.SetActive(arg.get<bool>());
+    object.SetActive(std::get<bool>(arg.For(ArgKind::Bool)));
     return;
   }
   Component* c = object.GetComponentByTypeName(component);
@@ -99,16 +144,8 @@ void ButtonCall::Run() const {
   const MethodInfo* m = c->type().FindMethod(method);
   if (!m) throw EngineError("MissingMethod: " + component + " has no method '" + method + "'");
   // Calls made in code skip the checks of the data; a wrong argument must not be converted quietly.
-  if (!ArgFits(m->arg, arg)) throw EngineError("WrongArgument: " + ArgMismatch(*this, m->arg));
-  MethodArg a;
-  switch (m->arg) {
-    case ArgKind::None: break;
-    case ArgKind::Bool: a = arg.get<bool>(); break;
-    case ArgKind::Int: a = arg.get<std::int32_t>(); break;
-    case ArgKind::Float: a = arg.get<float>(); break;
-    case ArgKind::String: a = arg.get<std::string>(); break;
-  }
-  m->call(c->type().Self(*c), a);
+  if (!arg.Fits(m->arg)) throw EngineError("WrongArgument: " + ArgMismatch(*this, m->arg));
+  m->call(c->type().Self(*c), arg.For(m->arg));
 }
 
 void Button::Reflect(Reflector<Button>& r) {

@@ -2,7 +2,10 @@
 // The interface canvas and its interactive elements. UI objects live under a Canvas object; their
 // positions and sizes are canvas units (the reference resolution), measured from the canvas centre.
 
+#include <concepts>
+#include <cstdint>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/engine/component.h"
@@ -29,8 +32,35 @@ Canvas* CanvasOf(const GameObject& object);
 // Whether the canvas point lies in a box of `size` centred on the object, scaled as the object is.
 bool BoxContains(const GameObject& object, Vec2 size, Vec2 canvasPoint);
 
+// A button call's argument as written: nothing, true or false, a whole number, a number or text.
+// Kept as written, so that a call made in code with the wrong kind is refused, never converted.
+class ButtonArg {
+ public:
+  ButtonArg() = default;
+  ButtonArg(std::nullptr_t) {}
+  ButtonArg(bool b) : value_(b) {}
+  template <std::integral I>
+    requires(!std::same_as<I, bool>)
+  ButtonArg(I whole) : value_(static_cast<std::int64_t>(whole)) {}
+  template <std::floating_point F>
+  ButtonArg(F number) : value_(static_cast<double>(number)) {}
+  ButtonArg(const char* text) : value_(std::string(text)) {}
+  ButtonArg(std::string text) : value_(std::move(text)) {}
+
+  bool is_null() const { return std::holds_alternative<std::monostate>(value_); }
+  // Whether the argument is what a method taking `kind` takes (a whole number must fit in 32 bits).
+  bool Fits(ArgKind kind) const;
+  // The argument for a method taking `kind`; only when it Fits.
+  MethodArg For(ArgKind kind) const;
+  // As data would write it (true, 3, 2.5, "text"), or "nothing", for messages.
+  std::string Text() const;
+
+ private:
+  std::variant<std::monostate, bool, std::int64_t, double, std::string> value_;
+};
+
 // One persistent call of a button: a method by name on a component of the target object, with an
-// optional bool or whole-number argument.
+// optional argument of the kind that method takes.
 // Read from {"target": id, "component": "Type", "method": "Name", "arg": true|3}; the data is
 // refused when the type has no such method or the argument does not fit it. The component
 // "GameObject" with "SetActive" shows or hides the target itself, so that data alone can open and
@@ -41,7 +71,7 @@ struct ButtonCall {
   Ref<GameObject> target;
   std::string component;
   std::string method;
-  Json arg;  // null, a bool or a whole number
+  ButtonArg arg;
 
   // Runs the call; raises the engine error when the target or its method is missing.
   void Run() const;

@@ -11,7 +11,9 @@
 #include "app/play_window.h"
 #include "core/game_controller.h"
 #include "core/game_data.h"
+#include "platform/localization.h"
 #include "tests/support/temp_dir.h"
+#include "ui/language_index.h"
 #include "ui/ui_controller.h"
 
 namespace marble::app {
@@ -196,11 +198,20 @@ const std::uint8_t* AtCanvas(const Picture& picture, float x, float y) {
 bool Green(const std::uint8_t* c) { return c[1] > 150 && c[0] < 140 && c[2] < 150; }
 bool Grey(const std::uint8_t* c) { return c[0] > 140 && c[2] > c[0] && c[1] > 140 && c[2] - c[1] < 40; }
 
+// The pictures show a player's real state: what an earlier run chose is stored before this one
+// starts, in the game's store and in the localization package alike.
+bool BeforeTheGameScene(engine::Engine& engine) { return engine.activeScene()->name() != "MainMenu"; }
+void ChooseLanguageAsAnEarlierRunDid(std::int32_t index) {
+  GameData::Language = index;
+  engine::Localization::Current().SetCurrentLanguage(kLanguageNames[static_cast<std::size_t>(index)]);
+}
+
 TEST_F(ScreenshotTest, TheSettingsPanelShowsEachSwitchAsItStandsAndTheLanguagesFlag) {
   const auto file = Shoot("settings", 4.5, [](engine::Engine& engine) {
-    if (engine.activeScene()->name() == "MainMenu" && !UiController::Instance().panelSetting->activeSelf()) {
+    if (BeforeTheGameScene(engine)) {
       GameData::Music = false;
-      GameData::Language = 1;
+      ChooseLanguageAsAnEarlierRunDid(1);
+    } else if (!UiController::Instance().panelSetting->activeSelf()) {
       UiController::Instance().panelSetting->SetActive(true);
     }
     return true;
@@ -233,10 +244,13 @@ TEST_F(ScreenshotTest, TheRatePromptOffersARatingAndNotNow) {
 }
 
 TEST_F(ScreenshotTest, TheLanguagePanelTicksTheStoredLanguage) {
-  const auto file = Shoot("languages", 4.5, [](engine::Engine& engine) {
-    if (engine.activeScene()->name() == "MainMenu" && !UiController::Instance().panelLangues->activeSelf()) {
-      GameData::Language = 3;
+  std::string labelFont;
+  const auto file = Shoot("languages", 4.5, [&labelFont](engine::Engine& engine) {
+    if (BeforeTheGameScene(engine)) {
+      ChooseLanguageAsAnEarlierRunDid(kRussian);
+    } else if (!UiController::Instance().panelLangues->activeSelf()) {
       UiController::Instance().panelLangues->SetActive(true);
+      labelFont = engine.FindByPath("Canvas/PanelLanguages/Card/Title", true)->GetComponent<engine::RichTextLabel>()->font().name();
     }
     return true;
   });
@@ -246,6 +260,7 @@ TEST_F(ScreenshotTest, TheLanguagePanelTicksTheStoredLanguage) {
   // (looked at up and left of the white check mark).
   for (int row = 0; row < 5; ++row)
     EXPECT_EQ(Green(AtCanvas(picture, 300 - 22, 390 - 180 * row + 22)), row == 3) << "row " << row;
+  EXPECT_EQ(labelFont, "fonts/Russian") << "a Russian player's labels are drawn in the font with Cyrillic letters";
 }
 
 TEST_F(ScreenshotTest, APictureThatCannotBeWrittenIsReportedWithItsFile) {

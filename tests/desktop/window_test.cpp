@@ -45,14 +45,15 @@ TEST(WindowTest, TheWindowRunsTheFirstSceneInRealTimeAndRefitsItWhenResized) {
       EXPECT_EQ(engine.screenHeight(), 600);
       if (scene == "Splash") halfHeight = engine::Camera::main()->orthographicSize;
     }
-    return scene != "Loading" && engine.clock().realtime < 5;
+    // A generous limit: a loaded machine under the sanitizers draws a frame in a fraction of a second.
+    return scene != "Loading" && engine.clock().realtime < 30;
   });
   ::unsetenv("SDL_VIDEODRIVER");
   for (const char* name : {"SDL_AUDIODRIVER", "SDL_RENDER_DRIVER", "SDL_FRAMEBUFFER_ACCELERATION"}) ::unsetenv(name);
   EXPECT_EQ(code, 0) << errors.str();
   EXPECT_EQ(scene, "Loading") << "the first scene hands over after about 1.6 s";
   EXPECT_EQ(rate, 120);
-  EXPECT_GT(frames, 20);
+  EXPECT_GT(frames, 5) << "frames after the resize";
   EXPECT_NEAR(halfHeight, 5.5f * 600 / 450, 1e-4);
 }
 

@@ -175,6 +175,45 @@ TEST_F(ContactsTest, ContactsRunInFixedStepsOfGameTime) {
   EXPECT_EQ(Journal().size(), 2u);
 }
 
+// A dragged piece can cross a whole shape between two steps; its way is swept, not just its ends.
+TEST_F(ContactsTest, AMoveAcrossAShapeWithinOneStepTouchesItOnTheWay) {
+  struct Case {
+    const char* what;
+    Vec2 from, to;
+    bool touches;
+  };
+  const Case cases[] = {
+      {"straight through the wall", {-5, 0}, {5, 0}, true},
+      {"diagonally over a corner", {-3, 2.5f}, {2.5f, -3}, true},
+      {"past it, above", {-5, 1.2f}, {5, 1.2f}, false},
+      {"fast, but stopping short of it", {-5, 0}, {-0.65f, 0}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Journal().clear();
+    // A small ball: radius 0.1 against a wall 1 wide, crossed 10 units in one step.
+    OpenBallAndWall(R"(, {"type": "Rigidbody2D"})", "");
+    Get<CircleCollider2D>("Ball").radius = 0.1f;
+    MoveBall(c.from.x, c.from.y);
+    Step();
+    Journal().clear();
+    MoveBall(c.to.x, c.to.y);
+    Step();
+    std::vector<std::string> seen = Journal();
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, (c.touches ? Lines{"Ball:collision:Wall", "Wall:collision:Ball"} : Lines{}));
+  }
+  // A shape shown somewhere else has no way behind it: it was not there to cross anything.
+  Journal().clear();
+  OpenBallAndWall(kBody, "");
+  ObjectAt("Ball").SetActive(false);
+  Step();
+  MoveBall(5);
+  ObjectAt("Ball").SetActive(true);
+  Step(2);
+  EXPECT_TRUE(Journal().empty());
+}
+
 TEST_F(ContactsTest, InactiveObjectsAndDisabledCollidersDoNotTouch) {
   OpenBallAndWall(kBody, "");
   Get<BoxCollider2D>("Wall").set_enabled(false);
@@ -226,6 +265,9 @@ TEST_F(ContactsTest, ShapesTouchAtTheirEdgesAndFollowScale) {
     Journal().clear();
     OpenBallAndWall(kBody, "", c.ballShape, c.wallShape);
     ObjectAt("Ball").transform().SetLocalScale(c.ballScale);
+    MoveBall(5);  // round to the side it meets (crossing the wall), so its last way does not cross it
+    Step(2);
+    Journal().clear();
     MoveBall(c.x);
     Step();
     EXPECT_EQ(Journal().size(), c.touches ? 2u : 0u);
@@ -233,6 +275,9 @@ TEST_F(ContactsTest, ShapesTouchAtTheirEdgesAndFollowScale) {
   // Off the box's corner diagonally: inside the bounding square, outside the circle.
   Journal().clear();
   OpenBallAndWall(kBody, "");
+  MoveBall(5, 5);
+  Step(2);
+  Journal().clear();
   MoveBall(0.9f, 0.9f);
   Step();
   EXPECT_TRUE(Journal().empty());

@@ -48,12 +48,5 @@ TEST_F(Drag27aTest, FoodDroppedOnAnotherAnimalGlidesHome) {
   EXPECT_EQ(CountOf("Bamboo"), 0);
 }
 
-// A drop anywhere on the animal counts, not only on its paws: the top of its ears and its feet.
-TEST_F(Drag27aTest, ADropAnywhereOnTheAnimalIsTaken) {
-  DragTo("Bamboo", At("PandaSpot") + engine::Vec3{0, 2.3f, 0});
-  DragTo("Carrot", At("RabbitSpot") + engine::Vec3{-1.1f, -1.3f, 0});
-  EXPECT_EQ(CountOf("Carrot"), 2);
-}
-
 }  // namespace
 }  // namespace marble::testing

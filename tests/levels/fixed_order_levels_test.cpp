@@ -1,6 +1,9 @@
 // The levels whose pieces take their turns in a fixed order: at every point of the level, each
 // piece whose turn has not come glides home from its target and can be used later; the piece whose
 // turn it is fits and shows what it did. The last one wins (the car wash 3 s after it).
+#include <algorithm>
+#include <stdexcept>
+
 #include "platform/animator.h"
 #include "tests/support/level_fixture.h"
 
@@ -24,10 +27,20 @@ const OrderedLevel kLevels[] = {
     {"drag29a", {{"Spray", "CarSpot", nullptr}, {"Towel", "CarSpot", nullptr}, {"Sponge", "CarSpot", nullptr}}, 3},
     {"drag32a", {{"Patty", "BurgerSpot", "PattyOn"}, {"Lettuce", "BurgerSpot", "LettuceOn"}, {"BunTop", "BurgerSpot", "BunTopOn"}}, 0},
     {"drag33a", {{"Jug", "TankSpot", "Bubbles"}, {"Fish", "TankSpot", "FishIn"}, {"Plant", "TankSpot", "PlantIn"}}, 0},
+    {"drag34a", {{"Tub", "PuppySpot", nullptr}, {"Soap", "PuppySpot", nullptr}, {"Duck", "PuppySpot", nullptr}}, 0},
+    {"drag35a", {{"Hose", "HedgeSpot", nullptr}, {"Trimmer", "HedgeSpot", nullptr}}, 0},
+    {"drag37a", {{"Bow", "CupidSpot", nullptr}, {"Arrow", "CupidSpot", nullptr}}, 2},
+    {"drag38a", {{"Rollers", "HairSpot", nullptr}, {"Hood", "HairSpot", nullptr}}, 0.8},
+    {"drag52a", {{"Frog", "FrogSpot", nullptr}, {"Crown", "FrogSpot", nullptr}, {"Kiss", "FrogSpot", nullptr}}, 2},
 };
 
 class FixedOrderLevels : public LevelFixture {
  protected:
+  static const std::vector<Turn>& TurnsOf(std::string_view level) {
+    const auto found = std::find_if(std::begin(kLevels), std::end(kLevels), [&](const OrderedLevel& l) { return level == l.level; });
+    if (found == std::end(kLevels)) throw std::logic_error("no row for " + std::string(level));
+    return found->turns;
+  }
   void Place(const Turn& turn) {
     Drag(turn.piece, turn.target);
     Seconds(0.5);
@@ -104,6 +117,42 @@ TEST_F(FixedOrderLevels, TheBoysDelightShowsWithTheTopBun) {
   Place(turns[2]);
   EXPECT_TRUE(Part("Yum").activeSelf());
   EXPECT_TRUE(PartComponent<engine::Animator>("Yum").isPlaying());
+}
+
+// The puppy's bath: each item's arrival starts its look, the soap's foam once and then held.
+TEST_F(FixedOrderLevels, ThePuppysBathGoesTubFoamThenDuck) {
+  OpenLevel("drag34a");
+  const auto& turns = TurnsOf("drag34a");
+  Place(turns[0]);
+  EXPECT_EQ(AnimationsPlayed("Puppy").back(), "idleVoi");
+  Place(turns[1]);
+  EXPECT_EQ(AnimationsPlayed("Puppy").back(), "xaPhong");
+  Seconds(1);
+  EXPECT_EQ(AnimationsPlayed("Puppy").back(), "xaPhongLoop");
+  EXPECT_EQ(Showing("Puppy", "mud"), "");
+  Place(turns[2]);
+  EXPECT_EQ(AnimationsPlayed("Puppy").back(), "win");
+  EXPECT_EQ(Showing("Puppy", "duck"), "duck");
+}
+
+// The salon: the curls come 0.8 s after the hood, when the rollers and the hood are gone.
+TEST_F(FixedOrderLevels, TheCurlsShowWithTheWinAfterTheHood) {
+  OpenLevel("drag38a");
+  const auto& turns = TurnsOf("drag38a");
+  EXPECT_EQ(Showing("Girl", "hair_3"), "");
+  Place(turns[0]);
+  EXPECT_EQ(Showing("Girl", "TurnOn-toc"), "TurnOn-toc");
+  Place(turns[1]);
+  EXPECT_EQ(Showing("Girl", "TurnOn-mayuontoc"), "TurnOn-mayuontoc");
+  EXPECT_EQ(Showing("Girl", "TurnOn-mayuongtoc2"), "TurnOn-mayuongtoc2");
+  EXPECT_EQ(Showing("Girl", "hair_3"), "");
+  Seconds(0.8);
+  EXPECT_TRUE(won());
+  EXPECT_EQ(Showing("Girl", "hair_3"), "hair_3");
+  Seconds(0.5);
+  EXPECT_EQ(Showing("Girl", "TurnOn-toc"), "");
+  EXPECT_EQ(Showing("Girl", "TurnOn-mayuontoc"), "");
+  EXPECT_EQ(AnimationsPlayed("Girl").back(), "curly");
 }
 
 }  // namespace

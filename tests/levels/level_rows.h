@@ -49,6 +49,15 @@ inline const std::vector<LevelRow>& LevelRows() {
         {"Banana", "TrampolineSpot", 0, kNever}, {"Sock", "TrampolineSpot", 0, kNever}},
        1.2},
       {"drag19a", {{"Nest", "NestSpot", 1}, {"Duck", "DuckSpot", 2, 1}, {"Eggs", "EggSpot", 3, 2}}, 1},
+      {"drag48a", {{"Cat", "MusicianSpot", 3}, {"Guitar", "MusicianSpot", 1}, {"Hat", "MusicianSpot", 2}}, 0},
+      {"drag49a", {{"Candle3", "CakeSpot", 3}, {"Candle1", "CakeSpot", 1}, {"Candle2", "CakeSpot", 2}}, 0},
+      {"drag50a", {{"Puppy", "BasketSpot", 1}, {"Pillow", "BasketSpot", 2, 1}, {"Zzz", "ManSpot", 3}}, 0},
+      {"drag51a", {{"Manure", "PatchSpot", 2}, {"Board", "PatchSpot", 1}}, 0.8},
+      {"drag52a", {{"Frog", "FrogSpot", 1}, {"Crown", "FrogSpot", 2, 1}, {"Kiss", "FrogSpot", 3, 2}}, 2},
+      {"drag53a",
+       {{"Laundry", "GirlSpot", 0, kNever}, {"Batter", "OvenSpot", 2}, {"Lamb", "GirlSpot", 1},
+        {"Baked/PicnicBasket", "GirlSpot", 3}},
+       0},
   };
   return rows;
 }

@@ -22,6 +22,15 @@ class ClipListener : public Component {
 };
 MARBLE_COMPONENT(ClipListener)
 
+// Counts the calls a clip on another object makes to it.
+class Cue : public Component {
+ public:
+  static void Reflect(Reflector<Cue>& r) { r.method("Go", &Cue::Go); }
+  void Go() { ++calls; }
+  int calls = 0;
+};
+MARBLE_COMPONENT(Cue)
+
 // One second: the arm slides and turns, the puppet grows, the hand shows from half-way; events
 // at half-way and at the end. Frames are a quarter of a second, so clip times stay exact.
 std::string Clip(bool loop, const std::string& events) {
@@ -142,6 +151,48 @@ TEST_F(AnimatorTest, ReEnablingRestartsTheClip) {
   ObjectAt("Puppet").SetActive(true);
   EXPECT_TRUE(animator().isPlaying());
   EXPECT_FLOAT_EQ(animator().time(), 0);
+}
+
+TEST_F(AnimatorTest, RestartingPlaysAgainFromTheStartWhetherEnabledOrNot) {
+  OpenPuppet("clips/wave");
+  Quarters(3);
+  animator().Restart();  // already enabled and playing
+  EXPECT_FLOAT_EQ(animator().time(), 0);
+  EXPECT_EQ(arm().localPosition(), (Vec3{0, 0, 3}));
+  Quarters(2);
+  EXPECT_EQ(rings(), (std::vector<float>{0.5f, 0.5f}));
+
+  Quarters(4);  // finished, then disabled: a restart enables it
+  animator().set_enabled(false);
+  animator().Restart();
+  EXPECT_TRUE(animator().enabled());
+  EXPECT_TRUE(animator().isPlaying());
+  EXPECT_FLOAT_EQ(animator().time(), 0);
+}
+
+TEST_F(AnimatorTest, AnEventWithAPathCallsAComponentOfAnotherObject) {
+  data.Write("clips/cues.json", R"({"asset": "AnimationClip", "fields": {"duration": 1, "events": [
+      {"time": 0.5, "path": "Arm/Hand", "component": "Cue", "method": "Go"},
+      {"time": 0.5, "path": "../Door", "component": "Cue", "method": "Go"},
+      {"time": 1, "path": "..", "component": "Cue", "method": "Go"}]}})");
+  WriteScene("Main", R"([{"name": "Stage", "components": [{"type": "Cue"}], "children": [
+      {"name": "Puppet", "components": [{"type": "Animator", "fields": {"clip": "clips/cues"}}],
+       "children": [{"name": "Arm", "children": [{"name": "Hand", "components": [{"type": "Cue"}]}]}]},
+      {"name": "Door", "components": [{"type": "Cue"}]}]}])");
+  game->OpenScene("Main");
+  Quarters(4);
+  EXPECT_EQ(Get<Cue>("Stage/Puppet/Arm/Hand").calls, 1);
+  EXPECT_EQ(Get<Cue>("Stage/Door").calls, 1);
+  EXPECT_EQ(Get<Cue>("Stage").calls, 1);
+
+  // A path that leads nowhere is the callback's error, naming the path.
+  data.Write("clips/astray.json", R"({"asset": "AnimationClip", "fields": {"duration": 1, "events": [
+      {"time": 0, "path": "../../../Gate", "component": "Cue", "method": "Go"}]}})");
+  WriteScene("Main", R"([{"name": "Puppet", "components": [{"type": "Animator", "fields": {"clip": "clips/astray"}}]}])");
+  game->OpenScene("Main");
+  ASSERT_FALSE(Errors().empty());
+  EXPECT_NE(Errors().back().find("calls Cue.Go, but '../../../Gate' from 'Puppet' has no Cue"), std::string::npos)
+      << Errors().back();
 }
 
 TEST_F(AnimatorTest, ALoopingClipWrapsAndCallsEachEventOncePerRound) {

@@ -6,12 +6,35 @@
 
 #include <sstream>
 
+#include "levels/bounded_drag.h"
 #include "tests/support/temp_dir.h"
 
 namespace marble::app {
 namespace {
 
 using testing::TempDir;
+
+// A bounded drag whose goal tag and wet sprite come from the data, with a skeleton to play on.
+class Sled : public CountedPiece<Sled, BoundedDrag> {
+ public:
+  static void Reflect(Reflector<Sled>& r) {
+    ReflectBounded(r);
+    r.field("goal", &Sled::goal).field("spriteWet", &Sled::spriteWet).field("anim", &Sled::anim);
+  }
+  void DescribeNeeds(LevelNeeds& needs) const override {
+    BoundedDrag::DescribeNeeds(needs);
+    needs.Sprite("spriteWet", spriteWet);
+  }
+
+ protected:
+  std::string_view GoalTag() const override { return goal; }
+  void Reached() override {}
+
+ private:
+  std::string goal, spriteWet;
+  Ref<SkeletonAnimation> anim;
+};
+MARBLE_COMPONENT(Sled)
 
 TEST(Lint, TheGameDataIsAccepted) {
   std::ostringstream out, errors;
@@ -113,6 +136,60 @@ TEST(Lint, NamesWhatALevelsScriptNeedsAndItsDataLacks) {
            "walkthroughs/dg.txt line 1: level 'Dg' has no object 'Nowhere'",
        })
     EXPECT_NE(report.find(expected), std::string::npos) << "missing: " << expected << "\nin:\n" << report;
+}
+
+// What the kinds of piece rely on and a template can get wrong: contacts, sprites, clip events,
+// typed references.
+TEST(Lint, NamesWhatAPiecesContactsSpritesAndClipsNeed) {
+  TempDir data;
+  data.Write("app.json", R"({"identifier": "com.test.lint", "version": "1.0", "productName": "Lint",
+                            "firstScene": "Good"})");
+  data.Write("sprites/sled.json", R"({"asset": "SpriteStyle", "fields": {"layers": [{"shape": "roundedRect"}]}})");
+  data.Write("clips/wobble.json", R"({"asset": "AnimationClip", "fields": {"duration": 1, "events": [
+    {"time": 0.5, "path": "../Drift", "component": "Sled", "method": "WaitWin"},
+    {"time": 1, "path": "../Gone", "component": "Sled", "method": "WaitWin"},
+    {"time": 1, "path": "../Sled", "component": "Sled", "method": "WaitWin"}]}})");
+  data.Write("levels/hill.json", R"({"template": {"name": "Hill", "children": [
+    {"name": "Drift", "tag": "snow", "components": [{"type": "BoxCollider2D"}]},
+    {"name": "Flag", "tag": "ice"},
+    {"name": "Wobbler", "components": [{"type": "Animator", "fields": {"clip": "clips/wobble"}},
+                                      {"type": "SpriteRenderer", "fields": {"sprite": "sprites/gone"}}]},
+    {"name": "Sled", "components": [{"type": "BoxCollider2D"},
+      {"type": "Sled", "fields": {"goal": "snow", "spriteWet": "sprites/wet", "minX": 2, "maxX": -2}}]},
+    {"name": "Skis", "components": [{"type": "BoxCollider2D"}, {"type": "Rigidbody2D"},
+      {"type": "Sled", "fields": {"goal": "ice", "spriteWet": "sprites/sled"}}]},
+    {"name": "Board", "components": [{"type": "Rigidbody2D"},
+      {"type": "Sled", "fields": {"goal": "snow", "spriteWet": "sprites/sled"}}]}]}})");
+  // A typed reference to an object without that component refuses the template.
+  data.Write("levels/typed.json", R"({"template": {"name": "Typed", "children": [
+    {"name": "Rock", "id": "rock"},
+    {"name": "Sled", "components": [{"type": "Sled", "fields": {"anim": "rock"}}]}]}})");
+  data.Write("assets/level_list.json", R"({"asset": "DataLevel", "fields": {"entitys": ["levels/hill"]}})");
+  data.Write("texts/questions.json", R"({"asset": "DataQuest", "fields": {"quests": [
+    {"Id": 1, "english": "Slide", "vietnamese": "Trượt", "es": "Desliza", "ru": "Скользи", "fr": "Glisse"}]}})");
+  data.Write("walkthroughs/hill.txt", "rub Sled 3\n");
+
+  std::ostringstream out, errors;
+  EXPECT_EQ(RunLint(CommonOptions{data.path(), std::nullopt, 1}, out, errors), 1);
+  const std::string report = errors.str();
+  for (const char* expected : {
+           "object 'Hill/Sled', Sled: the rectangle [2.000000, -2.000000]",
+           "object 'Hill/Sled', Sled: 'spriteWet' shows sprite 'sprites/wet', which cannot be read",
+           "object 'Hill/Sled', Sled: reacts to touching an object tagged 'snow', but neither it nor any object with "
+           "that tag has a Rigidbody2D",
+           "object 'Hill/Sled', Sled: reacts to touching an object tagged 'snow' entering a trigger area, but neither "
+           "collider is a trigger",
+           "object 'Hill/Skis', Sled: reacts to touching an object tagged 'ice', but no object with that tag has a collider",
+           "object 'Hill/Board', Sled: reacts to touching an object tagged 'snow', but has no collider of its own",
+           "object 'Hill/Wobbler' shows sprite 'sprites/gone', which cannot be read",
+           "object 'Hill/Wobbler', Animator: clip 'clips/wobble' calls Sled.WaitWin on '../Drift', which has no Sled",
+           "object 'Hill/Wobbler', Animator: clip 'clips/wobble' calls Sled.WaitWin on '../Gone', which is not in the "
+           "template",
+           "levels/typed.json: object 'Typed/Sled', component 'Sled', field 'anim': object 'rock' has no SkeletonAnimation",
+       })
+    EXPECT_NE(report.find(expected), std::string::npos) << "missing: " << expected << "\nin:\n" << report;
+  EXPECT_EQ(report.find("'../Sled'"), std::string::npos) << "that event reaches its Sled:\n" << report;
+  EXPECT_EQ(report.find("Hill/Skis', Sled: 'spriteWet'"), std::string::npos) << report;
 }
 
 }  // namespace

@@ -26,9 +26,10 @@ class LevelFixture : public GameSceneFixture {
     if (!found) throw std::runtime_error("no " + engine::ShortTypeName(typeid(T)) + " on '" + path + "'");
     return *found;
   }
-  // The drag piece on `path`, and its class's count.
+  // The drag piece on `path`, the script of whatever kind on it, and its class's count.
   DragPiece& Piece(const std::string& path) const { return PartComponent<DragPiece>(path); }
-  std::int32_t CountOf(const std::string& path) const { return Piece(path).ClassCount(); }
+  LevelScript& Script(const std::string& path) const { return PartComponent<LevelScript>(path); }
+  std::int32_t CountOf(const std::string& path) const { return Script(path).ClassCount(); }
 
   // The finger presses the piece, moves it to `world` over a few frames and lets go there; the
   // release lands in the frame after.

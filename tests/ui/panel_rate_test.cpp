@@ -26,7 +26,7 @@ class PanelRateTest : public testing::GameSceneFixture {
     ASSERT_TRUE(shown(kRate));
     ASSERT_TRUE(controller().isOnSetting);
   }
-  HeadlessReview& review() { return ReviewService::Current().headless(); }
+  ReviewScript& review() { return ReviewService::Current().script(); }
   // The review steps in the trace: "request", "answer 0", "launch", "closed 4".
   std::vector<std::string> steps() const {
     std::vector<std::string> seen;
@@ -122,8 +122,7 @@ TEST_F(PanelRateTest, ClosingThePromptWhileTheRequestIsPendingEndsTheReview) {
   // Another panel blocks the pieces now; nothing of the old review may clear that later.
   controller().isOnSetting = true;
   Seconds(5);
-  // Nothing waits for the answer any more, so nothing takes it and no sheet comes up.
-  EXPECT_EQ(steps(), Steps{"request"}) << "no sheet after the prompt has gone";
+  EXPECT_EQ(steps(), (Steps{"request", "answer 0"})) << "no sheet after the prompt has gone";
   EXPECT_TRUE(controller().isOnSetting);
   EXPECT_FALSE(shown(kRate));
 }
@@ -136,8 +135,10 @@ TEST(ReviewService, ALaunchNeedsFreshInformationFromARequest) {
   config.network = std::make_unique<SwitchableNetwork>();
   Engine engine(std::move(config));
   ReviewService& service = ReviewService::Current();
-  service.headless().answer.seconds = 0;
+  service.script().answer.seconds = 0;
   const auto request = service.RequestReviewFlow();
+  EXPECT_FALSE(request->isDone()) << "answers come on the main thread, at the next frame's posted-work step";
+  engine.RunFrame(1.0 / 60);
   ASSERT_TRUE(request->isDone());
   ASSERT_TRUE(request->result());
   for (const std::shared_ptr<ReviewInfo>& info : {std::shared_ptr<ReviewInfo>(), std::make_shared<ReviewInfo>()}) {

@@ -42,14 +42,19 @@ class SettingsTest : public testing::GameSceneFixture {
   std::string flagShown() const {
     std::string flags;
     for (const char* flag : kFlags)
-      if (shown(std::string(kCard) + "Language/BtnLanguage/" + flag)) flags += std::string(flags.empty() ? "" : " ") + flag;
+      if (shown(std::string(kCard).append("Language/BtnLanguage/").append(flag))) {
+        if (!flags.empty()) flags += ' ';
+        flags += flag;
+      }
     return flags;
   }
   std::string tickShown() const {
     std::string ticks;
     for (const char* button : kLanguageButtons)
-      if (shown(std::string(kLanguages) + "/Card/" + button + "/Tick"))
-        ticks += std::string(ticks.empty() ? "" : " ") + button;
+      if (shown(std::string(kLanguages).append("/Card/").append(button).append("/Tick"))) {
+        if (!ticks.empty()) ticks += ' ';
+        ticks += button;
+      }
     return ticks;
   }
   // Which of the setting's pair shows: "on", "off", or "both"/"none" when the pair is broken.

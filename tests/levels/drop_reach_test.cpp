@@ -1,0 +1,64 @@
+// A drop anywhere on the drawn target is taken, not only on its middle: each row lets a piece go
+// near an edge of the picture it belongs on (an ear, a bumper, a corner of the tank).
+#include "tests/support/level_fixture.h"
+
+namespace marble::testing {
+namespace {
+
+struct EdgeDrop {
+  const char* level;
+  const char* piece;
+  const char* target;
+  engine::Vec3 offset;  // from the target, to an edge of its picture
+  const char* where;
+};
+
+const EdgeDrop kDrops[] = {
+    {"drag27a", "Bamboo", "PandaSpot", {0, 2.4f, 0}, "the panda's ears"},
+    {"drag27a", "Carrot", "RabbitSpot", {-1.2f, -2.0f, 0}, "the rabbit's foot"},
+    {"drag28a", "Boat", "JettySpot", {2.2f, -0.4f, 0}, "the island's shore"},
+    {"drag28a", "Boat", "JettySpot", {0.8f, -0.6f, 0}, "the end of the jetty"},
+    {"drag29a", "Spray", "CarSpot", {3.6f, -0.3f, 0}, "the car's front bumper"},
+    {"drag29a", "Spray", "CarSpot", {-3.5f, -0.6f, 0}, "the car's boot"},
+    {"drag30a", "Crown", "CrownSpot", {0.3f, -2.1f, 0}, "the queen's face"},
+    {"drag30a", "Gown", "GownSpot", {1.8f, -1.5f, 0}, "the hem of her nightgown"},
+    {"drag31", "Star", "StarHole", {0.7f, 0.2f, 0}, "a point of the star hole"},
+    {"drag32a", "Patty", "BurgerSpot", {1.7f, -0.9f, 0}, "the rim of the plate"},
+    {"drag33a", "Jug", "TankSpot", {3.4f, 1.7f, 0}, "the tank's top corner"},
+    {"drag34a", "Tub", "PuppySpot", {0.4f, 2.0f, 0}, "the puppy's ear"},
+    {"drag34a", "Tub", "PuppySpot", {-1.1f, -1.9f, 0}, "the puppy's paw"},
+    {"drag35a", "Hose", "HedgeSpot", {-1.9f, -1.0f, 0}, "the hedge's lower left"},
+    {"drag35a", "Hose", "HedgeSpot", {0.4f, 1.7f, 0}, "the hedge's top"},
+    {"drag36a", "Hat", "HeadSpot", {0.5f, 1.1f, 0}, "the top of the builder's head"},
+    {"drag36a", "Vest", "BodySpot", {0.3f, -1.9f, 0}, "the builder's knees"},
+    {"drag36a", "Vest", "BodySpot", {1.1f, 1.2f, 0}, "the builder's shoulder"},
+    {"drag37a", "Bow", "CupidSpot", {-1.5f, 0.3f, 0}, "Cupid's wing"},
+    {"drag38a", "Rollers", "HairSpot", {-1.0f, 1.1f, 0}, "the top of her hair"},
+    {"drag38a", "Rollers", "HairSpot", {1.0f, -1.0f, 0}, "the ends of her hair"},
+    {"drag39a", "Key", "CabinetSpot", {1.3f, -0.9f, 0}, "the cabinet's corner"},
+    {"drag39a", "Gate", "StairsSpot", {-1.3f, -1.3f, 0}, "the bottom step"},
+    {"drag39a", "Gate", "StairsSpot", {1.5f, 1.4f, 0}, "the top of the stairs"},
+    {"drag48a", "Hat", "MusicianSpot", {0, 2.7f, 0}, "the musician's beanie"},
+    {"drag48a", "Cat", "MusicianSpot", {0.3f, -2.7f, 0}, "the musician's shoes"},
+    {"drag49a", "Candle1", "CakeSpot", {1.8f, -0.5f, 0}, "the right side of the cake"},
+    {"drag50a", "Puppy", "BasketSpot", {-1.5f, -0.5f, 0}, "the rim of the basket"},
+    {"drag50a", "Zzz", "ManSpot", {2.4f, -0.2f, 0}, "the foot of the man's quilt"},
+    {"drag51a", "Manure", "PatchSpot", {-1.9f, -0.4f, 0}, "the end of the soil mound"},
+    {"drag52a", "Frog", "FrogSpot", {0.8f, -0.6f, 0}, "the frog's place beside the princess"},
+    {"drag53a", "Lamb", "GirlSpot", {0.2f, 2.3f, 0}, "the bow in the girl's hair"},
+    {"drag53a", "Batter", "OvenSpot", {1.3f, -1.2f, 0}, "the oven's lower corner"},
+};
+
+class DropReach : public LevelFixture {};
+
+TEST_F(DropReach, ADropNearTheEdgeOfTheDrawnTargetIsTaken) {
+  for (const EdgeDrop& drop : kDrops) {
+    SCOPED_TRACE(std::string(drop.level) + ": " + drop.piece + " on " + drop.where);
+    OpenLevel(drop.level);
+    DragTo(drop.piece, At(drop.target) + drop.offset);
+    EXPECT_EQ(CountOf(drop.piece), 1);
+  }
+}
+
+}  // namespace
+}  // namespace marble::testing
