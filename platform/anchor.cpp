@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/engine/json.h"
 #include "platform/rich_text.h"
 
 namespace marble::engine {
