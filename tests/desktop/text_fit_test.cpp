@@ -25,8 +25,9 @@ class TextFitTest : public testing::GameSceneFixture {
  protected:
   void SetUp() override {
     GameSceneFixture::SetUp();
-    for (const char* scene : {"scenes/Splash.json", "scenes/Loading.json"})
-      std::filesystem::copy(std::filesystem::path(MARBLE_GAME_DATA_DIR) / scene, data.path() / scene);
+    // The splash is there already.
+    std::filesystem::copy(std::filesystem::path(MARBLE_GAME_DATA_DIR) / "scenes/Loading.json",
+                          data.path() / "scenes/Loading.json");
   }
 
   // Shows everything under the canvas, every panel at once: what is measured is each label's box.

@@ -30,8 +30,10 @@ struct ScreenSize {
 // The shipped templates in play order ("drag0a", "dg", ...).
 std::vector<std::string> ShippedLevels() {
   std::ifstream file(std::filesystem::path(MARBLE_GAME_DATA_DIR) / "assets/level_list.json");
+  // Kept whole: a loop over a part of a temporary would read freed memory.
+  const nlohmann::json list = nlohmann::json::parse(file);
   std::vector<std::string> names;
-  for (const auto& entry : nlohmann::json::parse(file)["fields"]["entitys"]) {
+  for (const auto& entry : list.at("fields").at("entitys")) {
     const std::string path = entry.get<std::string>();
     names.push_back(path.substr(path.find('/') + 1));
   }

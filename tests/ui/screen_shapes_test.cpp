@@ -55,7 +55,9 @@ class ScreenShapesTest : public testing::GameSceneFixture {
   // Shows the panel (none for the game screen alone) and checks each of its buttons in turn, each
   // on a panel freshly opened, since a click may close it or move on.
   void CheckPanel(const std::string& panel, const ScreenSize& s) {
+    // Only this panel open: one that the last click opened would lie on top of it.
     auto show = [&] {
+      CloseEveryPanel();
       if (panel != "Canvas/PanelGamePlay") ObjectAt(panel).SetActive(true);
       Frames(1);
     };
@@ -67,10 +69,14 @@ class ScreenShapesTest : public testing::GameSceneFixture {
       show();
       ExpectOnScreenAndClickable(panel, path, s);
     }
+    CloseEveryPanel();
+    Frames(1);
+  }
+
+  void CloseEveryPanel() {
     for (const char* open : {"Canvas/PanelWin", "Canvas/PanelSetting", "Canvas/PanelLanguages", "Canvas/PanelListLevel",
                              "Canvas/PanelRate", "Canvas/PanelConnectInternet"})
       ObjectAt(open).SetActive(false);
-    Frames(1);
   }
 };
 
