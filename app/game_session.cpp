@@ -1,11 +1,16 @@
 #include "app/game_session.h"
 
+#include "platform/remote_config.h"
+
 namespace marble::app {
 
 GameSession::GameSession(const CommonOptions& options, std::unique_ptr<engine::NetworkProbe> network, int width,
                          int height) {
   engine::AppInfo app = engine::AppInfo::Load(options.gameData / "app.json");
-  preferences_ = engine::PlayerPreferences::Open(engine::PlayerDataFolder(app.identifier, options.dataDir));
+  const std::filesystem::path folder = engine::PlayerDataFolder(app.identifier, options.dataDir);
+  preferences_ = engine::PlayerPreferences::Open(folder);
+  analytics_ = engine::MakeJsonLinesRecorder(folder / "analytics.jsonl");
+  attribution_ = engine::MakeJsonLinesRecorder(folder / "attribution.jsonl");
   engine::EngineConfig config;
   config.gameData = options.gameData;
   config.screenWidth = width;
@@ -15,6 +20,11 @@ GameSession::GameSession(const CommonOptions& options, std::unique_ptr<engine::N
   config.app = std::move(app);
   engine_ = std::make_unique<engine::Engine>(std::move(config));
   engine_->Service<engine::PlayerPrefs>().Install(preferences_.get());
+  engine_->Service<engine::Analytics>().Install(analytics_.get());
+  engine_->Service<engine::Attribution>().Install(attribution_.get());
+  engine::RemoteConfig& remote = engine_->Service<engine::RemoteConfig>();
+  remote.SetStorageFile(folder / "remote_config.json");  // what the last run activated
+  if (options.remoteConfigUrl) remote.OverrideServerAddress(*options.remoteConfigUrl);
 }
 
 // The engine goes first: its last destruction steps may still write stored values.

@@ -17,6 +17,8 @@ constexpr std::string_view kShared =
     "  --data-dir DIR    the player's stored values (also $MARBLE_DATA_DIR; otherwise\n"
     "                    $XDG_DATA_HOME/<application id>, or ~/.local/share/<application id>)\n"
     "  --seed N          the seed of the game's random numbers (1 unless given)\n"
+    "  --remote-config URL  where remote values are fetched from, a JSON object of key to text\n"
+    "                    (also $MARBLE_REMOTE_CONFIG_URL; the game plays on its defaults otherwise)\n"
     "  --verbose         also show what SDL and the sound system say\n"
     "  -h, --help        show this help\n";
 

@@ -68,6 +68,11 @@ CommonOptions ReadCommonOptions(OptionReader& reader) {
   options.dataDir = reader.Path("--data-dir");
   if (auto seed = reader.Whole("--seed")) options.seed = *seed;
   options.verbose = reader.Flag("--verbose");
+  if (auto url = reader.Text("--remote-config")) {
+    options.remoteConfigUrl = *url;
+  } else if (const char* env = std::getenv("MARBLE_REMOTE_CONFIG_URL"); env && *env) {
+    options.remoteConfigUrl = env;
+  }
   return options;
 }
 

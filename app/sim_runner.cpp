@@ -7,7 +7,9 @@
 #include "app/trace_writer.h"
 #include "core/game_data.h"
 #include "core/util_game.h"
+#include "platform/analytics.h"
 #include "platform/remote_config.h"
+#include "platform/remote_config_scripted.h"
 #include "platform/review.h"
 
 namespace marble::app {
@@ -18,7 +20,8 @@ using engine::Vec2;
 
 class Runner {
  public:
-  Runner(GameSession& session, engine::SwitchableNetwork& network) : session_(session), network_(network) {}
+  Runner(GameSession& session, engine::SwitchableNetwork& network, engine::ScriptedRemoteConfig& server)
+      : session_(session), network_(network), server_(server) {}
 
   void Run(const SimCommand& c) {
     engine::Engine& e = session_.engine();
@@ -58,6 +61,11 @@ class Runner {
       case SimCommand::Kind::Remote: e.Service<engine::RemoteConfig>().SetActive(c.key, c.text); break;
       case SimCommand::Kind::Scene: e.LoadScene(c.path); break;
       case SimCommand::Kind::Review: ScriptReview(c); break;
+      case SimCommand::Kind::Server: server_.SetValue(c.key, c.text); break;
+      case SimCommand::Kind::Fetch: ScriptFetch(c); break;
+      case SimCommand::Kind::AnalyticsDeps:
+        e.Service<engine::Analytics>().SetScriptedDependencyStatus(*engine::DependencyStatusNamed(c.text));
+        break;
     }
   }
 
@@ -70,6 +78,19 @@ class Runner {
     std::string list;
     for (auto key : GameData::ShortKeys()) list += (list.empty() ? "" : ", ") + std::string(key);
     return list;
+  }
+
+  void ScriptFetch(const SimCommand& c) {
+    using Part = SimCommand::FetchPart;
+    using Outcome = engine::ScriptedRemoteConfig::Outcome;
+    switch (c.fetch) {
+      case Part::Ok: server_.SetOutcome(Outcome::Ok); break;
+      case Part::Error: server_.SetOutcome(Outcome::Error); break;
+      case Part::Throttled: server_.SetOutcome(Outcome::Throttled, c.seconds); break;
+      case Part::Pending: server_.SetOutcome(Outcome::Pending); break;
+      case Part::Cancelled: server_.SetOutcome(Outcome::Cancelled); break;
+      case Part::Latency: server_.SetLatency(c.seconds); break;
+    }
   }
 
   static void ScriptReview(const SimCommand& c) {
@@ -103,7 +124,26 @@ class Runner {
 
   GameSession& session_;
   engine::SwitchableNetwork& network_;
+  engine::ScriptedRemoteConfig& server_;
 };
+
+constexpr double kErrandWaitSeconds = 15;  // longer than a web transfer's own limit
+
+// A script that says what the server answers or how fetches go gets the scripted server; the
+// fetch and throttle times follow the runner's clock from a fixed date, so the trace repeats.
+void ScriptRemoteConfig(engine::Engine& engine, const std::vector<SimCommand>& script, engine::ScriptedRemoteConfig& server) {
+  engine::RemoteConfig& remote = engine.Service<engine::RemoteConfig>();
+  auto queue = engine.mainThreadQueue();
+  remote.SetClock([queue] {
+    constexpr std::chrono::sys_days kFirstDay{std::chrono::year(2026) / 1 / 1};
+    return engine::SystemTime(kFirstDay) +
+           std::chrono::duration_cast<engine::SystemTime::duration>(std::chrono::duration<double>(queue->publishedClock()));
+  });
+  const bool scripted = std::any_of(script.begin(), script.end(), [](const SimCommand& c) {
+    return c.kind == SimCommand::Kind::Server || c.kind == SimCommand::Kind::Fetch;
+  });
+  if (scripted) remote.Install(&server);
+}
 
 }  // namespace
 
@@ -112,10 +152,16 @@ int RunSim(const SimOptions& options, std::istream& scriptText, std::ostream& tr
     const std::vector<SimCommand> script = ParseScript(scriptText);
     auto network = std::make_unique<engine::SwitchableNetwork>();
     engine::SwitchableNetwork& switchable = *network;
+    // The scripted server outlives the session, whose worker may still be asking it.
+    engine::ScriptedRemoteConfig server;
     GameSession session(options.common, std::move(network));
-    TraceWriter writer(session.engine(), trace);
+    engine::Engine& engine = session.engine();
+    // Work on other threads lands in the frame after it was asked for, however fast the machine.
+    engine.SetErrandWait(kErrandWaitSeconds);
+    ScriptRemoteConfig(engine, script, server);
+    TraceWriter writer(engine, trace);
     session.OpenScene(options.scene.value_or(session.app().firstScene));
-    Runner runner(session, switchable);
+    Runner runner(session, switchable, server);
     for (const SimCommand& command : script) runner.Run(command);
     return 0;
   } catch (const ScriptError& e) {

@@ -1,5 +1,9 @@
 #include "app/sim_script.h"
 
+#include <map>
+
+#include "platform/analytics.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -66,6 +70,26 @@ class LineReader {
   std::string text_;
   std::vector<std::string> words_;
 };
+
+// "fetch ok|error|pending|cancelled", "fetch throttled S", "fetch latency S".
+void ReadFetch(const LineReader& r, SimCommand& c) {
+  const auto& w = r.words();
+  const std::string usage = "expected 'fetch ok|error|pending|cancelled', 'fetch throttled S' or 'fetch latency S'";
+  if (w.size() < 2) r.Fail(usage);
+  using Part = SimCommand::FetchPart;
+  static const std::map<std::string, Part> kParts = {{"ok", Part::Ok},         {"error", Part::Error},
+                                                     {"pending", Part::Pending}, {"cancelled", Part::Cancelled},
+                                                     {"throttled", Part::Throttled}, {"latency", Part::Latency}};
+  auto it = kParts.find(w[1]);
+  if (it == kParts.end()) r.Fail(usage);
+  c.fetch = it->second;
+  const bool timed = c.fetch == Part::Throttled || c.fetch == Part::Latency;
+  if (w.size() != (timed ? 3u : 2u)) r.Fail(usage);
+  if (timed) {
+    c.seconds = r.Number(2, "the seconds");
+    if (c.seconds < 0 || c.seconds > 100'000) r.Fail("the seconds must lie between 0 and 100000");
+  }
+}
 
 // "press 1.5 -2" aims at world units, "press Level/Hat" at an object.
 void ReadTarget(const LineReader& r, SimCommand& c, const char* name) {
@@ -163,6 +187,20 @@ std::vector<SimCommand> ParseScript(std::istream& in) {
     } else if (verb == "review") {
       c.kind = SimCommand::Kind::Review;
       ReadReview(r, c);
+    } else if (verb == "server") {
+      if (w.size() < 2) r.Fail("expected 'server KEY TEXT'");
+      c.kind = SimCommand::Kind::Server;
+      c.key = w[1];
+      c.text = r.Rest(2);
+    } else if (verb == "fetch") {
+      c.kind = SimCommand::Kind::Fetch;
+      ReadFetch(r, c);
+    } else if (verb == "analytics") {
+      r.Expect(3, "analytics deps STATUS");
+      if (w[1] != "deps") r.Fail("expected 'analytics deps STATUS'");
+      if (!engine::DependencyStatusNamed(w[2])) r.Fail("'" + w[2] + "' is not a dependency status");
+      c.kind = SimCommand::Kind::AnalyticsDeps;
+      c.text = w[2];
     } else if (verb == "scene") {
       r.Expect(2, "scene NAME");
       c.kind = SimCommand::Kind::Scene;

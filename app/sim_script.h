@@ -19,7 +19,12 @@ class ScriptError : public std::runtime_error {
 };
 
 struct SimCommand {
-  enum class Kind { Frames, Seconds, Press, Move, Release, Click, Network, Focus, Pause, Pref, Remote, Scene, Review };
+  enum class Kind {
+    Frames, Seconds, Press, Move, Release, Click, Network, Focus, Pause, Pref, Remote, Scene, Review,
+    Server, Fetch, AnalyticsDeps,
+  };
+  // How a `fetch` line says the remote configuration's fetches go.
+  enum class FetchPart { Ok, Error, Throttled, Pending, Cancelled, Latency };
   // What a `review` line scripts of the in-app review stand-in.
   enum class ReviewPart { Ok, Fail, Latency, Sheet };
   Kind kind;
@@ -34,6 +39,8 @@ struct SimCommand {
   std::string text;         // remote
   ReviewPart review = ReviewPart::Ok;
   std::int32_t stars = 0;   // review sheet: the rating the player gives, 0 for "Not now"
+  FetchPart fetch = FetchPart::Ok;  // fetch; `seconds` for throttled and latency
+  // server KEY TEXT uses key and text; analytics deps STATUS puts the status name in text.
 };
 
 // Reads the whole script; throws ScriptError naming the first bad line.

@@ -25,7 +25,7 @@ void MainThreadQueue::Post(std::function<void()> work) {
     if (closed_) return;
     pending_.push_back(std::move(work));
   }
-  posted_.notify_all();
+  changed_.notify_all();
 }
 
 std::vector<std::function<void()>> MainThreadQueue::TakePosted() {
@@ -35,10 +35,46 @@ std::vector<std::function<void()>> MainThreadQueue::TakePosted() {
   return batch;
 }
 
-bool MainThreadQueue::WaitForPosted(double seconds) {
+bool MainThreadQueue::closed() const {
+  std::lock_guard lock(mutex_);
+  return closed_;
+}
+
+std::uint64_t MainThreadQueue::BeginErrand(double dueClock) {
+  std::lock_guard lock(mutex_);
+  errands_[nextErrand_] = dueClock;
+  return nextErrand_++;
+}
+
+void MainThreadQueue::EndErrand(std::uint64_t errand) {
+  {
+    std::lock_guard lock(mutex_);
+    errands_.erase(errand);
+  }
+  changed_.notify_all();
+}
+
+void MainThreadQueue::PublishClock(double seconds) {
+  {
+    std::lock_guard lock(mutex_);
+    clock_ = seconds;
+  }
+  changed_.notify_all();
+}
+
+bool MainThreadQueue::WaitForClock(double seconds) {
   std::unique_lock lock(mutex_);
-  return posted_.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return !pending_.empty() || closed_; }) &&
-         !pending_.empty();
+  changed_.wait(lock, [&] { return closed_ || clock_ >= seconds - 1e-9; });
+  return !closed_;
+}
+
+bool MainThreadQueue::WaitForDueErrands(double limitSeconds) {
+  std::unique_lock lock(mutex_);
+  return changed_.wait_for(lock, std::chrono::duration<double>(limitSeconds), [&] {
+    for (const auto& [id, due] : errands_)
+      if (due <= clock_ + 1e-9) return false;
+    return true;
+  });
 }
 
 void MainThreadQueue::Close() {
@@ -47,7 +83,7 @@ void MainThreadQueue::Close() {
     closed_ = true;
     pending_.clear();
   }
-  posted_.notify_all();
+  changed_.notify_all();
 }
 
 }  // namespace marble::engine

@@ -80,9 +80,13 @@ void Engine::BeginFrame(double realDelta) {
   c.realtime += std::max(realDelta, 0.0);
   c.deltaTime = static_cast<float>(unscaled * c.timeScale);
   c.time += c.deltaTime;
+  mainThread_->PublishClock(c.realtime);
 }
 
 void Engine::RunPostedWork() {
+  if (errandWait_ > 0 && !mainThread_->WaitForDueErrands(errandWait_))
+    WriteLog(LogLevel::Error, "work on other threads took longer than " + std::to_string(static_cast<int>(errandWait_)) +
+                                  " s of real time; the frame goes on without it");
   for (std::function<void()>& work : mainThread_->TakePosted()) {
     try {
       work();

@@ -140,6 +140,12 @@ class Engine {
     if (!slot) slot = std::make_shared<T>();
     return *static_cast<T*>(slot.get());
   }
+  // For a service whose worker uses another service: holding it keeps it until the worker stops.
+  template <class T>
+  std::shared_ptr<T> SharedService() {
+    Service<T>();
+    return std::static_pointer_cast<T>(services_[std::type_index(typeid(T))]);
+  }
 
   // ---- threads -------------------------------------------------------------------------------
   // From any thread: runs `work` on the main thread at the posted-work step of the next frame.
@@ -150,6 +156,10 @@ class Engine {
   // Runs what other threads posted, in order (the frame's posted-work step; also for front ends
   // between frames).
   void RunPostedWork();
+  // The headless runner: before each frame's posted work, wait up to `limitSeconds` of real time
+  // for the errands of other threads that are due (a web transfer, a service's answer), so what
+  // they post lands in the same frame every run. 0 (the default) never waits.
+  void SetErrandWait(double limitSeconds) { errandWait_ = limitSeconds; }
 
   // The log and the trace may be written from any thread: a line from another thread is queued,
   // and written on the main thread in order, tagged with the thread it came from.
@@ -309,6 +319,7 @@ class Engine {
 
   std::vector<LogSink*> logSinks_;
   TraceSink* trace_ = nullptr;
+  double errandWait_ = 0;
 };
 
 // Free helpers in the style of the engine's scripting API.

@@ -30,6 +30,13 @@ class GameControllerTest : public GameSceneFixture {
     OpenGame();
   }
   std::string hintPicture() const { return Get<Image>(kHintButton).sprite(); }
+  // The analytics events the game sent through the analytics component of the first scene.
+  std::vector<std::string> levelEvents() const {
+    std::vector<std::string> names;
+    for (const auto& event : trace.Of("analytics"))
+      if (event.contains("name")) names.push_back(event["name"]);
+    return names;
+  }
   // Wins, waits for the win panel and presses its button.
   void WinAndGoOn() {
     Win();
@@ -213,24 +220,20 @@ TEST_F(GameControllerTest, OfflineNextLevelShowsTheNoInternetPanelUntilTheNetwor
 }
 
 TEST_F(GameControllerTest, LevelEventsNameTheTemplateWithThreeDigits) {
-  OpenGame(false);
-  testing::HandleFireBase& analytics = testing::HandleFireBase::Add();
-  Frames(1);
-  EXPECT_EQ(analytics.events, std::vector<std::string>{"level_start_version_105_001"});
+  OpenGame();
+  EXPECT_EQ(levelEvents(), std::vector<std::string>{"level_start_version_105_001"});
   WinAndGoOn();
-  EXPECT_EQ(analytics.events, (std::vector<std::string>{"level_start_version_105_001", "level_start_version_105_002",
-                                                        "level_complete_version_105_001"}));
+  EXPECT_EQ(levelEvents(), (std::vector<std::string>{"level_start_version_105_001", "level_start_version_105_002",
+                                                     "level_complete_version_105_001"}));
 }
 
 TEST_F(GameControllerTest, NoLevelEventsInANewVersion) {
   StartGame();
   preferences->secure().SetInt("KEY_NEWVERSION_none_com.test.marble", 1);
-  OpenGame(false);
-  testing::HandleFireBase& analytics = testing::HandleFireBase::Add();
-  Frames(1);
+  OpenGame();
   ASSERT_TRUE(RootManager::Instance->InNewVersion);
   WinAndGoOn();
-  EXPECT_TRUE(analytics.events.empty());
+  EXPECT_TRUE(levelEvents().empty());
 }
 
 TEST_F(GameControllerTest, StoredLanguageAppliesAfterTheFirstQuestionIsShown) {

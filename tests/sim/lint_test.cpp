@@ -38,7 +38,7 @@ MARBLE_COMPONENT(Sled)
 
 TEST(Lint, TheGameDataIsAccepted) {
   std::ostringstream out, errors;
-  EXPECT_EQ(RunLint(CommonOptions{MARBLE_GAME_DATA_DIR, std::nullopt, 1}, out, errors), 0) << errors.str();
+  EXPECT_EQ(RunLint(CommonOptions{MARBLE_GAME_DATA_DIR, std::nullopt, 1, std::nullopt}, out, errors), 0) << errors.str();
   EXPECT_NE(out.str().find("all accepted"), std::string::npos) << out.str();
   EXPECT_EQ(errors.str().find("warning"), std::string::npos) << errors.str();
 }
@@ -67,7 +67,7 @@ TEST(Lint, WarnsAboutAPanelWithoutAShadeThatStopsTaps) {
                                  shade(R"("size": [2400, 2400], "raycastTarget": true)") + "]}") + "]}]}");
 
   std::ostringstream out, errors;
-  EXPECT_EQ(RunLint(CommonOptions{data.path(), std::nullopt, 1}, out, errors), 0) << "a warning refuses nothing";
+  EXPECT_EQ(RunLint(CommonOptions{data.path(), std::nullopt, 1, std::nullopt}, out, errors), 0) << "a warning refuses nothing";
   EXPECT_NE(out.str().find("all accepted, 4 warnings"), std::string::npos) << out.str();
   for (const char* panelName : {"Canvas/Open'", "Canvas/Small'", "Canvas/Aside'", "Canvas/Hidden'"})
     EXPECT_NE(errors.str().find(std::string("warning: ") + data.path().string() + "/scenes/Game.json: the panel '" +
@@ -86,7 +86,7 @@ TEST(Lint, ReportsEveryRefusedFileAndFails) {
   data.Write("levels/odd.json", R"({"template": {"name": "Odd", "components": [{"type": "NoSuchThing"}]}})");
 
   std::ostringstream out, errors;
-  EXPECT_EQ(RunLint(CommonOptions{data.path(), std::nullopt, 1}, out, errors), 1);
+  EXPECT_EQ(RunLint(CommonOptions{data.path(), std::nullopt, 1, std::nullopt}, out, errors), 1);
   EXPECT_NE(out.str().find("checked 3 files: 2 refused"), std::string::npos) << out.str();
   EXPECT_NE(errors.str().find("scenes/Broken.json:1:"), std::string::npos) << errors.str();
   EXPECT_NE(errors.str().find("unknown component type 'NoSuchThing'"), std::string::npos) << errors.str();
@@ -121,7 +121,7 @@ TEST(Lint, NamesWhatALevelsScriptNeedsAndItsDataLacks) {
   data.Write("walkthroughs/dg.txt", "drag Straw Nowhere\n");
 
   std::ostringstream out, errors;
-  EXPECT_EQ(RunLint(CommonOptions{data.path(), std::nullopt, 1}, out, errors), 1);
+  EXPECT_EQ(RunLint(CommonOptions{data.path(), std::nullopt, 1, std::nullopt}, out, errors), 1);
   const std::string report = errors.str();
   for (const char* expected : {
            "attachment 'coat' shows sprite 'sprites/missing'",
@@ -170,7 +170,7 @@ TEST(Lint, NamesWhatAPiecesContactsSpritesAndClipsNeed) {
   data.Write("walkthroughs/hill.txt", "rub Sled 3\n");
 
   std::ostringstream out, errors;
-  EXPECT_EQ(RunLint(CommonOptions{data.path(), std::nullopt, 1}, out, errors), 1);
+  EXPECT_EQ(RunLint(CommonOptions{data.path(), std::nullopt, 1, std::nullopt}, out, errors), 1);
   const std::string report = errors.str();
   for (const char* expected : {
            "object 'Hill/Sled', Sled: the rectangle [2.000000, -2.000000]",

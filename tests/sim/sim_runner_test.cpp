@@ -12,34 +12,18 @@
 #include <sstream>
 
 #include "platform/prefs.h"
+#include "tests/support/sim_run.h"
 #include "tests/support/temp_dir.h"
 
 namespace marble::app {
 namespace {
 
 using Json = nlohmann::json;
+using marble::testing::Sim;
+using marble::testing::SimResult;
 using marble::testing::TempDir;
 
 const std::string kStoredProgress = "HighestQuiz_none_com.marblequest.tumble";
-
-struct SimResult {
-  int code;
-  std::vector<Json> trace;
-  std::string errors;
-};
-
-SimResult Sim(const TempDir& player, const std::string& script, std::optional<std::string> scene = "MainMenu") {
-  SimOptions options;
-  options.common.gameData = MARBLE_GAME_DATA_DIR;
-  options.common.dataDir = player.path();
-  options.scene = scene;
-  std::istringstream in(script);
-  std::ostringstream out, err;
-  SimResult result{RunSim(options, in, out, err), {}, err.str()};
-  std::istringstream lines(out.str());
-  for (std::string line; std::getline(lines, line);) result.trace.push_back(Json::parse(line));
-  return result;
-}
 
 std::int32_t StoredProgress(const TempDir& player) {
   auto prefs = engine::PlayerPreferences::Open(player.path());

@@ -76,6 +76,31 @@ TEST(SimScript, ReviewLinesScriptTheInAppReviewStandIn) {
   EXPECT_EQ(c[4].stars, 0) << "\"Not now\" unless a rating is given";
 }
 
+TEST(SimScript, ServerFetchAndAnalyticsLinesScriptTheServicesAnswers) {
+  const auto c = Parse(
+      "server maxCountToShowAds 3000\n"
+      "server greeting hello  there\n"
+      "fetch ok\nfetch error\nfetch pending\nfetch cancelled\n"
+      "fetch throttled 90\nfetch latency 0.25\n"
+      "analytics deps UnavailableUpdating\n");
+  ASSERT_EQ(c.size(), 9u);
+  using K = SimCommand::Kind;
+  using F = SimCommand::FetchPart;
+  EXPECT_EQ(c[0].kind, K::Server);
+  EXPECT_EQ(c[0].key, "maxCountToShowAds");
+  EXPECT_EQ(c[0].text, "3000");
+  EXPECT_EQ(c[1].text, "hello  there");
+  const F parts[] = {F::Ok, F::Error, F::Pending, F::Cancelled, F::Throttled, F::Latency};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(c[2 + i].kind, K::Fetch);
+    EXPECT_EQ(c[2 + i].fetch, parts[i]) << i;
+  }
+  EXPECT_DOUBLE_EQ(c[6].seconds, 90);
+  EXPECT_DOUBLE_EQ(c[7].seconds, 0.25);
+  EXPECT_EQ(c[8].kind, K::AnalyticsDeps);
+  EXPECT_EQ(c[8].text, "UnavailableUpdating");
+}
+
 TEST(SimScript, ABadLineIsNamedByItsNumber) {
   struct Case {
     const char* script;
@@ -100,6 +125,16 @@ TEST(SimScript, ABadLineIsNamedByItsNumber) {
       {"review latency -1\n", "script line 1: the latency must lie between 0 and 3600 seconds"},
       {"review sheet 2 6\n", "script line 1: the stars must be a whole number from 0 to 5, not '6'"},
       {"review sheet\n", "script line 1: expected 'review sheet SECONDS [STARS]'"},
+      {"server\n", "script line 1: expected 'server KEY TEXT'"},
+      {"fetch\n", "script line 1: expected 'fetch ok|error|pending|cancelled'"},
+      {"fetch sometimes\n", "script line 1: expected 'fetch ok|error|pending|cancelled'"},
+      {"fetch ok 3\n", "script line 1: expected 'fetch ok|error|pending|cancelled'"},
+      {"fetch throttled\n", "script line 1: expected 'fetch ok|error|pending|cancelled'"},
+      {"fetch latency soon\n", "script line 1: the seconds must be a number"},
+      {"fetch throttled -5\n", "script line 1: the seconds must lie between 0 and 100000"},
+      {"analytics deps\n", "script line 1: expected 'analytics deps STATUS'"},
+      {"analytics status Available\n", "script line 1: expected 'analytics deps STATUS'"},
+      {"analytics deps Missing\n", "script line 1: 'Missing' is not a dependency status"},
   };
   for (const Case& c : cases) {
     try {
