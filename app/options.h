@@ -40,10 +40,10 @@ struct CommonOptions {
   std::filesystem::path gameData;                // --game-data, $MARBLE_GAME_DATA, or the built-in data folder
   std::optional<std::filesystem::path> dataDir;  // --data-dir: the player's stored values
   std::uint32_t seed = 1;                        // --seed
-  bool verbose = false;                          // --verbose: SDL's and the sound system's own lines too
   // --remote-config URL, else $MARBLE_REMOTE_CONFIG_URL: where remote values are fetched from,
   // instead of the scene data's address.
   std::optional<std::string> remoteConfigUrl;
+  bool verbose = false;  // --verbose: SDL's and the sound system's own lines too
 };
 CommonOptions ReadCommonOptions(OptionReader& reader);
 
