@@ -270,6 +270,7 @@ void ScriptedPiece::DescribeNeeds(LevelNeeds& needs) const {
     add(r.arrival);
   }
   for (const NamedRoutine& routine : s.routines) add(routine.actions);
+  steps.insert(s.hintsElsewhere.begin(), s.hintsElsewhere.end());
   if (steps.empty()) return;
   const int last = *steps.rbegin();
   for (int step = 1; step < last; ++step)

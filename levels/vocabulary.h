@@ -135,6 +135,9 @@ struct Script {
   Acts arrival = {roleActions, goalTest, hideSelf};
   std::vector<NamedRoutine> routines = {};
   bool layered = true;  // raised to layerUp while held
+  // Hint steps of the level that another script clears (a tap, a drag trigger), so that the
+  // steps this table clears may leave a gap for them.
+  std::vector<int> hintsElsewhere = {};
 };
 
 // ---- the words ---------------------------------------------------------------------------------

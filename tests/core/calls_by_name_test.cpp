@@ -23,7 +23,7 @@ std::string ReadFile(const std::filesystem::path& file) {
 
 TEST(CallsByName, EveryDeferredCallNamesAMethodItsComponentRegisters) {
   const std::filesystem::path root = std::filesystem::path(MARBLE_TEST_SOURCE_DIR).parent_path();
-  const std::regex component(R"(MARBLE_COMPONENT\((\w+)\))");
+  const std::regex component(R"(MARBLE_(?:COMPONENT|LEVEL)\((\w+)\))");  // a level registers its component too
   const std::regex call(R"(\b(Invoke|CancelInvoke|IsInvoking)\(\s*"(\w+)\")");
   int checked = 0;
   for (const char* folder : {"core", "levels", "hints", "ui", "ads", "services"}) {

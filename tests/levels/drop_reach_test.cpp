@@ -38,6 +38,12 @@ const EdgeDrop kDrops[] = {
     {"drag39a", "Key", "CabinetSpot", {1.3f, -0.9f, 0}, "the cabinet's corner"},
     {"drag39a", "Gate", "StairsSpot", {-1.3f, -1.3f, 0}, "the bottom step"},
     {"drag39a", "Gate", "StairsSpot", {1.5f, 1.4f, 0}, "the top of the stairs"},
+    {"drag40a", "Dress", "GirlSpot", {0.2f, -1.9f, 0}, "the girl's feet"},
+    {"drag40a", "Clothes", "WardrobeSpot", {1.4f, 1.5f, 0}, "the wardrobe's top corner"},
+    {"drag41a", "Coat", "BodySpot", {0.4f, -1.6f, 0}, "Grandpa's knees"},
+    {"drag41a", "Hat", "HeadSpot", {0.2f, 0.9f, 0}, "the top of Grandpa's head"},
+    {"drag42a", "Jacket", "BodySpot", {-0.9f, -1.2f, 0}, "the hem of his rags"},
+    {"drag42a", "Scissors", "BeardSpot", {0.1f, -1.2f, 0}, "the tip of his beard"},
     {"drag48a", "Hat", "MusicianSpot", {0, 2.7f, 0}, "the musician's beanie"},
     {"drag48a", "Cat", "MusicianSpot", {0.3f, -2.7f, 0}, "the musician's shoes"},
     {"drag49a", "Candle1", "CakeSpot", {1.8f, -0.5f, 0}, "the right side of the cake"},
@@ -47,6 +53,11 @@ const EdgeDrop kDrops[] = {
     {"drag52a", "Frog", "FrogSpot", {0.8f, -0.6f, 0}, "the frog's place beside the princess"},
     {"drag53a", "Lamb", "GirlSpot", {0.2f, 2.3f, 0}, "the bow in the girl's hair"},
     {"drag53a", "Batter", "OvenSpot", {1.3f, -1.2f, 0}, "the oven's lower corner"},
+    {"drag64a", "Toothbrush", "BoySpot", {0.8f, 2.0f, 0}, "the top of the boy's head"},
+    {"drag64a", "Toothbrush", "BoySpot", {0, -2.2f, 0}, "the hem of his pyjamas"},
+    {"drag65a", "Remote", "GrandpaSpot", {0, 1.4f, 0}, "Grandpa's bald head"},
+    {"drag65a", "Remote", "GrandpaSpot", {1.5f, -1.6f, 0}, "the arm of his chair"},
+    {"drag65a", "Plug", "SocketSpot", {0.45f, -0.4f, 0}, "the socket's corner"},
 };
 
 class DropReach : public LevelFixture {};

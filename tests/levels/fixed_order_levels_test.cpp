@@ -32,6 +32,7 @@ const OrderedLevel kLevels[] = {
     {"drag37a", {{"Bow", "CupidSpot", nullptr}, {"Arrow", "CupidSpot", nullptr}}, 2},
     {"drag38a", {{"Rollers", "HairSpot", nullptr}, {"Hood", "HairSpot", nullptr}}, 0.8},
     {"drag52a", {{"Frog", "FrogSpot", nullptr}, {"Crown", "FrogSpot", nullptr}, {"Kiss", "FrogSpot", nullptr}}, 2},
+    {"drag64a", {{"Toothbrush", "BoySpot", nullptr}, {"Cup", "BoySpot", nullptr}, {"Towel", "BoySpot", nullptr}}, 2.5},
 };
 
 class FixedOrderLevels : public LevelFixture {
@@ -153,6 +154,25 @@ TEST_F(FixedOrderLevels, TheCurlsShowWithTheWinAfterTheHood) {
   EXPECT_EQ(Showing("Girl", "TurnOn-toc"), "");
   EXPECT_EQ(Showing("Girl", "TurnOn-mayuontoc"), "");
   EXPECT_EQ(AnimationsPlayed("Girl").back(), "curly");
+}
+
+// The morning at the sink: each thing goes into the boy's hand and plays its two parts.
+TEST_F(FixedOrderLevels, TheBoyBrushesRinsesAndWashesEachOnceThenHoldingIt) {
+  OpenLevel("drag64a");
+  EXPECT_EQ(Showing("Boy", "TurnOn-toothbrush"), "");
+  EXPECT_EQ(Showing("Boy", "thum_cup"), "");
+  const auto& turns = TurnsOf("drag64a");
+  Place(turns[0]);
+  EXPECT_EQ(Showing("Boy", "TurnOn-toothbrush"), "TurnOn-toothbrush");
+  Seconds(1.5);
+  Place(turns[1]);
+  EXPECT_EQ(Showing("Boy", "thum_cup"), "thum_cup");
+  Seconds(1.5);
+  Place(turns[2]);
+  Seconds(1.5);
+  // Each of the three pieces starts the idle on its first frame.
+  EXPECT_EQ(AnimationsPlayed("Boy"), (std::vector<std::string>{"idle", "idle", "idle", "danhRang", "danhRang_idle", "xucMieng", "xucMieng_idle",
+                                                              "ruaMat", "win"}));
 }
 
 }  // namespace

@@ -42,6 +42,31 @@ class Latecomer : public LevelPiece<Latecomer> {
 };
 MARBLE_LEVEL(Latecomer)
 
+// Steps 1 and 3 from the table, step 2 from another script of the level (a tap, a trigger).
+class Relay : public LevelPiece<Relay> {
+  bool isA = false, isB = false;
+
+ public:
+  MARBLE_FIELDS(isA, isB)
+  Script script() const {
+    return {.roles = {{isA, anyTime, {hint(1, CheckHint)}}, {isB, anyTime, {hint(3, CheckHint)}}},
+            .layered = false,
+            .hintsElsewhere = {2}};
+  }
+};
+MARBLE_LEVEL(Relay)
+
+constexpr const char* kRelayLevel = R"({"template": {"name": "Relay", "id": "level",
+  "components": [{"type": "HintManager", "fields": {"hint1": "hint1", "hint2": "hint2"}}],
+  "children": [
+  {"name": "Hint1", "id": "hint1", "active": false},
+  {"name": "Hint2", "id": "hint2", "active": false},
+  {"name": "Spot", "id": "spot", "position": [1, 2, 0]},
+  {"name": "A", "id": "a", "position": [3, -4, 0], "components": [
+    {"type": "BoxCollider2D", "fields": {"size": [1, 1]}},
+    {"type": "Relay", "fields": {"obj": "a", "objFit": "spot", "hintManager": "level", "isA": true}}]}
+]}})";
+
 constexpr const char* kSkeleton = R"({"asset": "SkeletonData", "fields": {
   "attachments": {"hat": "sprites/hat"}, "slots": [{"name": "hat", "attachment": "hat"}],
   "animations": {"idle": {"duration": 1}}}})";
@@ -82,6 +107,7 @@ class VocabularyTest : public LevelFixture {
     data.Write("skeletons/mixup.json", kSkeleton);
     data.Write("levels/mixup.json", kMixupLevel);
     data.Write("levels/latecomer.json", kLatecomerLevel);
+    data.Write("levels/relay.json", kRelayLevel);
   }
   std::vector<std::string> NeedsOf(const std::string& piece) const {
     LevelNeeds needs;
@@ -114,6 +140,14 @@ TEST_F(VocabularyTest, LintReadsTheMistakesOfATableFromTheTableItself) {
   // What only another role asks is not this piece's problem.
   EXPECT_FALSE(Has(b, "'hatt'"));
   EXPECT_FALSE(Has(a, "objActive"));
+}
+
+TEST_F(VocabularyTest, AStepLeftToAnotherScriptFillsTheGapButStillNeedsItsPointer) {
+  OpenLevel("relay");
+  const std::vector<std::string> problems = NeedsOf("A");
+  EXPECT_FALSE(Has(problems, "never step 2"));
+  EXPECT_FALSE(Has(problems, "no pointer for step 2"));
+  EXPECT_TRUE(Has(problems, "no pointer for step 3"));
 }
 
 TEST_F(VocabularyTest, APieceShownLateKeepsTheCountAndTakesItsTurn) {
