@@ -109,6 +109,7 @@ int RunAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
     if (!common.dataDir) {
       scratch.emplace();
       common.dataDir = scratch->path();
+      common.scratchDataDir = true;
     }
     const LevelRange range = PrepareRun(common, options.level);
     if (range.templates == 0) {

@@ -8,7 +8,8 @@ GameSession::GameSession(const CommonOptions& options, std::unique_ptr<engine::N
                          int height) {
   engine::AppInfo app = engine::AppInfo::Load(options.gameData / "app.json");
   const std::filesystem::path folder = engine::PlayerDataFolder(app.identifier, options.dataDir);
-  preferences_ = engine::PlayerPreferences::Open(folder);
+  preferences_ = engine::PlayerPreferences::Open(
+      folder, options.scratchDataDir ? engine::StoreDurability::Throwaway : engine::StoreDurability::Durable);
   analytics_ = engine::MakeJsonLinesRecorder(folder / "analytics.jsonl");
   attribution_ = engine::MakeJsonLinesRecorder(folder / "attribution.jsonl");
   engine::EngineConfig config;

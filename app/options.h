@@ -43,6 +43,8 @@ struct CommonOptions {
   // --remote-config URL, else $MARBLE_REMOTE_CONFIG_URL: where remote values are fetched from,
   // instead of the scene data's address.
   std::optional<std::string> remoteConfigUrl;
+  // The player's folder was made for this run and goes with it: its store need not wait for the disk.
+  bool scratchDataDir = false;
   bool verbose = false;  // --verbose: SDL's and the sound system's own lines too
 };
 CommonOptions ReadCommonOptions(OptionReader& reader);

@@ -23,7 +23,8 @@ SDL_Texture* Backdrop::Sized(Target& target, int width, int height) {
   return target.texture;
 }
 
-SDL_Texture* Backdrop::FrameTarget(int width, int height) {
+SDL_Texture* Backdrop::FrameTarget(int width, int height, bool& made) {
+  made = !frame_.texture || frame_.width != width || frame_.height != height;
   SDL_Texture* frame = Sized(frame_, width, height);
   if (frame) SDL_SetRenderTarget(renderer_, frame);
   return frame;

@@ -16,9 +16,10 @@ class Backdrop {
   Backdrop(const Backdrop&) = delete;
   Backdrop& operator=(const Backdrop&) = delete;
 
-  // The texture a frame of the game screen's size is drawn into; nullptr when the renderer cannot
-  // draw into textures (the game is then drawn straight into the window over plain bars).
-  SDL_Texture* FrameTarget(int width, int height);
+  // The texture a frame of the game screen's size is drawn into, made the render target; nullptr
+  // when the renderer cannot draw into textures (the game is then drawn straight into the window
+  // over plain bars). `made` tells that the texture is new, so holds no earlier frame.
+  SDL_Texture* FrameTarget(int width, int height, bool& made);
   // Draws the window: the blurred frame behind, the sharp frame at `at`, pushed by the shake.
   void Present(const Presentation& fit, SDL_Rect at);
 

@@ -15,7 +15,8 @@ constexpr SDL_Color kBars{43, 58, 85, 255};  // behind the game when the rendere
 GameWindow::GameWindow(const WindowSettings& settings)
     : windowedWidth_(settings.width), windowedHeight_(settings.height) {
   if (settings.offscreen) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, settings.width, settings.height, 32, SDL_PIXELFORMAT_RGBA32);
+    // The pixel format of a desktop window's surface, so that off-screen pictures cost what a window does.
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, settings.width, settings.height, 32, SDL_PIXELFORMAT_RGB888);
     if (!surface_) ThrowSdlError("cannot make an off-screen picture of " + std::to_string(settings.width) + " x " +
                                  std::to_string(settings.height) + " pixels");
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
@@ -118,6 +119,7 @@ void GameWindow::Handle(const SDL_Event& event, engine::Engine& engine, Events& 
           RememberWindowedSize();
           Refit(engine, events);
           break;
+        case SDL_WINDOWEVENT_EXPOSED: painter_->Forget(); break;  // what was shown may be gone
         case SDL_WINDOWEVENT_FOCUS_GAINED: engine.SetFocus(true); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: engine.SetFocus(false); break;
         case SDL_WINDOWEVENT_MINIMIZED:
@@ -172,18 +174,37 @@ void GameWindow::Handle(const SDL_Event& event, engine::Engine& engine, Events& 
 void GameWindow::Draw(engine::Engine& engine, engine::Vec2 shake) {
   const PixelRect& game = fit_.game();
   const SDL_Rect at{game.x + static_cast<int>(shake.x), game.y + static_cast<int>(shake.y), game.width, game.height};
-  if (fit_.HasBars() && backdrop_->FrameTarget(game.width, game.height)) {
+  bool madeTarget = false;
+  if (fit_.HasBars() && backdrop_->FrameTarget(game.width, game.height, madeTarget)) {
+    // The game is drawn into a picture of its own, which also gives the blurred bars.
     SDL_RenderSetViewport(renderer_, nullptr);
-    painter_->Paint(engine);
+    if (madeTarget || !framed_) painter_->Forget();
+    framed_ = true;
+    const bool painted = painter_->Paint(engine);
+    const bool moved = at.x != lastAt_.x || at.y != lastAt_.y;
+    lastAt_ = at;
+    // A frame like the last one, in the same place, leaves the window as it is.
+    if (!painted && !moved) {
+      SDL_SetRenderTarget(renderer_, nullptr);
+      return;
+    }
     backdrop_->Present(fit_, at);
-  } else {
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  if (framed_) painter_->Forget();  // the window itself holds no frame yet
+  framed_ = false;
+  // The game's sky is opaque: the window needs clearing only where bars or a shake show it, and
+  // then the whole game screen is drawn again.
+  if (at.x != 0 || at.y != 0 || at.w != fit_.windowWidth() || at.h != fit_.windowHeight()) {
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
     SDL_RenderClear(renderer_);
-    SDL_RenderSetViewport(renderer_, &at);
-    painter_->Paint(engine);
+    painter_->Forget();
   }
-  SDL_RenderPresent(renderer_);
+  SDL_RenderSetViewport(renderer_, &at);
+  // A frame that shows what the last one did is neither drawn nor presented.
+  if (painter_->Paint(engine)) SDL_RenderPresent(renderer_);
 }
 
 void GameWindow::SavePng(const std::filesystem::path& file) const {

@@ -58,6 +58,7 @@ class GameWindow {
   void SavePng(const std::filesystem::path& file) const;
 
   const ScenePainter& painter() const { return *painter_; }
+  ScenePainter& painter() { return *painter_; }
   SDL_Window* sdlWindow() const { return window_; }  // empty off-screen
 
  private:
@@ -72,6 +73,8 @@ class GameWindow {
   std::unique_ptr<ScenePainter> painter_;
   std::unique_ptr<Backdrop> backdrop_;
   Presentation fit_;
+  bool framed_ = false;          // the last frame went through the backdrop's picture
+  SDL_Rect lastAt_{0, 0, 0, 0};  // where that picture was shown in the window
   bool vsync_ = false;
   bool minimized_ = false;
   bool fullscreen_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <thread>
 
 namespace marble::desktop {
 
@@ -86,20 +87,64 @@ Premultiplied Sample(const Rgba8Image& picture, float fx, float fy) {
 
 }  // namespace
 
-ShapeGeometry::ShapeGeometry(const SpriteLayer& layer, Vec2 half) : layer_(layer), half_(half) {
-  if (layer.shape == "star") corners_ = StarPoints(layer, half);
-  if (layer.shape == "polygon")
+namespace {
+
+ShapeGeometry::Kind KindOf(const std::string& shape) {
+  using Kind = ShapeGeometry::Kind;
+  if (shape == "roundedRect") return Kind::RoundedRect;
+  if (shape == "circle") return Kind::Circle;
+  if (shape == "star") return Kind::Star;
+  if (shape == "polygon") return Kind::Polygon;
+  if (shape == "ring") return Kind::Ring;
+  return Kind::None;
+}
+
+// Runs `paint(y)` for every row from `y0` to `y1`; a large area is split into bands painted on
+// threads of their own, since a level's first frame paints all of its sprites at once. Rows
+// are independent, so the picture is the same either way.
+template <class Paint>
+void PaintRows(int y0, int y1, long long pixelsPerRow, const Paint& paint) {
+  constexpr long long kPixelsPerThread = 64 * 1024;
+  const long long rows = std::max(0, y1 - y0);
+  const long long wanted = rows * pixelsPerRow / kPixelsPerThread;
+  const int threads = static_cast<int>(std::min<long long>({wanted, std::max(1u, std::thread::hardware_concurrency()), 8, rows}));
+  if (threads <= 1) {
+    for (int y = y0; y < y1; ++y) paint(y);
+    return;
+  }
+  std::vector<std::jthread> bands;
+  bands.reserve(static_cast<std::size_t>(threads) - 1);
+  const auto band = [&](int i) {
+    const int from = y0 + static_cast<int>(rows * i / threads), to = y0 + static_cast<int>(rows * (i + 1) / threads);
+    for (int y = from; y < to; ++y) paint(y);
+  };
+  for (int i = 1; i < threads; ++i) bands.emplace_back(band, i);
+  band(0);
+}
+
+}  // namespace
+
+ShapeGeometry::ShapeGeometry(const SpriteLayer& layer, Vec2 half) : layer_(layer), kind_(KindOf(layer.shape)), half_(half) {
+  if (kind_ == Kind::Star) corners_ = StarPoints(layer, half);
+  if (kind_ == Kind::Polygon)
     for (Vec2 c : layer.points) corners_.push_back({c.x * 2 * half.x, c.y * 2 * half.y});
+}
+
+Vec2 ShapeGeometry::Reach() const {
+  if (kind_ != Kind::Star && kind_ != Kind::Polygon) return half_;
+  Vec2 reach{0, 0};
+  for (Vec2 c : corners_) reach = {std::max(reach.x, std::fabs(c.x)), std::max(reach.y, std::fabs(c.y))};
+  return reach;
 }
 
 float ShapeGeometry::Distance(Vec2 p) const {
   const SpriteLayer& layer = layer_;
   const Vec2 half = half_;
   const float smaller = std::min(half.x, half.y);
-  if (layer.shape == "roundedRect") return RoundedRectDistance(p, half, layer.cornerRadius * 2 * smaller);
-  if (layer.shape == "circle") return (Length({p.x / half.x, p.y / half.y}) - 1) * smaller;
-  if (layer.shape == "star" || layer.shape == "polygon") return PolygonDistance(p, corners_);
-  if (layer.shape == "ring") {
+  if (kind_ == Kind::RoundedRect) return RoundedRectDistance(p, half, layer.cornerRadius * 2 * smaller);
+  if (kind_ == Kind::Circle) return (Length({p.x / half.x, p.y / half.y}) - 1) * smaller;
+  if (kind_ == Kind::Star || kind_ == Kind::Polygon) return PolygonDistance(p, corners_);
+  if (kind_ == Kind::Ring) {
     const float thickness = layer.innerRadius * smaller;
     const float band = std::fabs(Length(p) - (smaller - thickness / 2)) - thickness / 2;
     if (layer.sweep >= 360) return band;
@@ -122,9 +167,10 @@ struct Bitmap::LayerBox {
 };
 
 Bitmap::LayerBox Bitmap::BoxOf(const SpriteLayer& layer) const {
-  const float w = static_cast<float>(width_), h = static_cast<float>(height_);
+  // Measured in the whole box, placed in the window the bitmap holds.
+  const float w = static_cast<float>(window_.fullWidth), h = static_cast<float>(window_.fullHeight);
   const float angle = layer.rotation * kDegrees;
-  return {{w / 2 + layer.center.x * w, h / 2 - layer.center.y * h},
+  return {{w / 2 + layer.center.x * w - static_cast<float>(window_.left), h / 2 - layer.center.y * h - static_cast<float>(window_.top)},
           {layer.size.x * w / 2, layer.size.y * h / 2},
           std::cos(angle),
           std::sin(angle),
@@ -145,12 +191,24 @@ void Bitmap::PaintShape(const SpriteLayer& layer) {
   const LayerBox box = BoxOf(layer);
   const float outline = layer.outline.a > 0 ? layer.outlineWidth * box.boxSide : 0;
   const bool shadow = layer.shadowColor.a > 0;
-  const Vec2 shadowShift{layer.shadowOffset.x * width_, layer.shadowOffset.y * height_};
+  const Vec2 shadowShift{layer.shadowOffset.x * static_cast<float>(window_.fullWidth),
+                         layer.shadowOffset.y * static_cast<float>(window_.fullHeight)};
   const float blur = std::max(layer.shadowBlur * box.boxSide, 0.5f);
   const bool gradient = layer.fillBottom.a >= 0;
   const ShapeGeometry shape(layer, box.half);
-  for (int y = 0; y < height_; ++y) {
-    for (int x = 0; x < width_; ++x) {
+  // Only the pixels the shape or its shadow can touch: its turned box, a pixel of edge, and the
+  // shadow's shift and blur.
+  const Vec2 reach = shape.Reach();
+  const float turned = std::fabs(box.sin) > 1e-6f ? std::hypot(reach.x, reach.y) : 0;
+  const float edge = 1 + (shadow ? std::hypot(shadowShift.x, shadowShift.y) + blur : 0);
+  const float reachX = (turned > 0 ? turned : reach.x) + edge, reachY = (turned > 0 ? turned : reach.y) + edge;
+  const int x0 = std::clamp(static_cast<int>(std::floor(box.center.x - reachX)), 0, width_);
+  const int x1 = std::clamp(static_cast<int>(std::ceil(box.center.x + reachX)), 0, width_);
+  const int y0 = std::clamp(static_cast<int>(std::floor(box.center.y - reachY)), 0, height_);
+  const int y1 = std::clamp(static_cast<int>(std::ceil(box.center.y + reachY)), 0, height_);
+  const bool fadingRing = layer.shape == "ring" && layer.fadeTail && layer.sweep > 0;
+  PaintRows(y0, y1, x1 - x0, [&](int y) {
+    for (int x = x0; x < x1; ++x) {
       const Vec2 p = box.Local(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
       if (shadow) {
         const float d = shape.Distance(p - shadowShift);
@@ -171,11 +229,10 @@ void Bitmap::PaintShape(const SpriteLayer& layer) {
         c = {engine::Lerp(layer.outline.r, c.r, inner), engine::Lerp(layer.outline.g, c.g, inner),
              engine::Lerp(layer.outline.b, c.b, inner), engine::Lerp(layer.outline.a, c.a, inner)};
       }
-      if (layer.shape == "ring" && layer.fadeTail && layer.sweep > 0)
-        coverage *= std::clamp(AngleFromTop(p) / layer.sweep, 0.0f, 1.0f);
+      if (fadingRing) coverage *= std::clamp(AngleFromTop(p) / layer.sweep, 0.0f, 1.0f);
       Blend(x, y, c.r, c.g, c.b, c.a * coverage);
     }
-  }
+  });
 }
 
 void Bitmap::PaintPicture(const SpriteLayer& layer, const Rgba8Image& picture) {
@@ -192,7 +249,7 @@ void Bitmap::PaintPicture(const SpriteLayer& layer, const Rgba8Image& picture) {
   const int x1 = std::min(width_, static_cast<int>(std::ceil(box.center.x + halfW)));
   const int y0 = std::max(0, static_cast<int>(std::floor(box.center.y - halfH)));
   const int y1 = std::min(height_, static_cast<int>(std::ceil(box.center.y + halfH)));
-  for (int y = y0; y < y1; ++y) {
+  PaintRows(y0, y1, static_cast<long long>(x1 - x0) * samples * samples, [&](int y) {
     for (int x = x0; x < x1; ++x) {
       float r = 0, g = 0, b = 0, a = 0;
       for (int sy = 0; sy < samples; ++sy) {
@@ -214,7 +271,7 @@ void Bitmap::PaintPicture(const SpriteLayer& layer, const Rgba8Image& picture) {
       a /= n;
       Blend(x, y, r / n / a, g / n / a, b / n / a, a);
     }
-  }
+  });
 }
 
 Rgba8Image Bitmap::ToImage() const {

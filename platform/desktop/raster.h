@@ -17,9 +17,20 @@ struct Rgba8Image {
   std::vector<std::uint8_t> pixels;  // 4 bytes a pixel
 };
 
+// A sprite's box of `fullWidth` x `fullHeight` pixels, of which the bitmap holds the window
+// `width` x `height` starting at (`left`, `top`): a sprite much larger than the screen is painted
+// only where it shows.
+struct PaintWindow {
+  int fullWidth = 0, fullHeight = 0;
+  int left = 0, top = 0, width = 0, height = 0;
+};
+
 class Bitmap {
  public:
-  Bitmap(int width, int height) : width_(width), height_(height), rgba_(static_cast<std::size_t>(width) * height * 4, 0) {}
+  Bitmap(int width, int height) : Bitmap(PaintWindow{width, height, 0, 0, width, height}) {}
+  explicit Bitmap(const PaintWindow& window)
+      : window_(window), width_(window.width), height_(window.height),
+        rgba_(static_cast<std::size_t>(window.width) * window.height * 4, 0) {}
   int width() const { return width_; }
   int height() const { return height_; }
 
@@ -38,6 +49,7 @@ class Bitmap {
   LayerBox BoxOf(const SpriteLayer& layer) const;
   void Blend(int x, int y, float r, float g, float b, float a);
 
+  PaintWindow window_;
   int width_, height_;
   std::vector<float> rgba_;  // premultiplied, 0..1
 };
@@ -49,9 +61,15 @@ class ShapeGeometry {
   // The signed distance from a point in the layer's own frame (y up) to the outline, in the units
   // of `halfSize`; negative inside.
   float Distance(engine::Vec2 point) const;
+  // How far from the layer's centre the shape reaches, in the units of `halfSize`, per axis of
+  // the layer's own frame.
+  engine::Vec2 Reach() const;
+
+  enum class Kind { None, RoundedRect, Circle, Star, Polygon, Ring };
 
  private:
   const SpriteLayer& layer_;
+  Kind kind_;
   engine::Vec2 half_;
   std::vector<engine::Vec2> corners_;  // star and polygon
 };

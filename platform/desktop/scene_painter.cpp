@@ -29,19 +29,49 @@ const SpriteStyle& Sky() {
 
 std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
-void Tint(SDL_Texture* texture, engine::Color c) {
-  SDL_SetTextureColorMod(texture, Byte(c.r), Byte(c.g), Byte(c.b));
-  SDL_SetTextureAlphaMod(texture, Byte(c.a));
+SDL_Color Tint(engine::Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+SDL_FRect Floats(const SDL_Rect& r) {
+  return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
 }
 
 }  // namespace
 
-ScenePainter::ScenePainter(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer, fonts_) {}
+ScenePainter::ScenePainter(SDL_Renderer* renderer)
+    : renderer_(renderer), textures_(renderer, fonts_), compositor_(renderer) {}
 
-void ScenePainter::Paint(engine::Engine& engine) {
+void ScenePainter::Copy(SDL_Texture* texture, engine::Color tint, const SDL_FRect& target, const SDL_Rect* source) {
+  DrawOp op;
+  op.texture = texture;
+  op.tint = Tint(tint);
+  op.target = target;
+  if (source) {
+    op.wholeSource = false;
+    op.source = *source;
+  }
+  ops_.push_back(op);
+}
+
+void ScenePainter::CopyTurned(SDL_Texture* texture, engine::Color tint, const SDL_FRect& target, double angle,
+                              SDL_RendererFlip flip) {
+  DrawOp op;
+  op.kind = DrawOp::Kind::CopyTurned;
+  op.texture = texture;
+  op.tint = Tint(tint);
+  op.target = target;
+  op.angle = angle;
+  op.flip = flip;
+  ops_.push_back(op);
+}
+
+bool ScenePainter::Paint(engine::Engine& engine) {
   const int width = engine.screenWidth(), height = engine.screenHeight();
+  screen_ = {0, 0, width, height};
+  ops_.clear();
   PaintBackground(width, height);
   list_.Build(engine);
+  std::swap(lastPlaces_, places_);
+  places_.clear();
   const double seconds = engine.clock().realtime;
   for (const DrawItem& item : list_.items()) {
     switch (item.kind) {
@@ -50,14 +80,32 @@ void ScenePainter::Paint(engine::Engine& engine) {
       case DrawItem::Kind::Particles: PaintParticles(item, static_cast<float>(height)); break;
     }
   }
+  std::sort(places_.begin(), places_.end());
+  const bool drawn = compositor_.Draw(ops_, width, height, textures_.dropped(), plain_);
   textures_.EndFrame();
+  return drawn;
 }
 
 void ScenePainter::PaintBackground(int width, int height) {
-  // A small gradient stretched over the screen looks the same as a full one.
-  SDL_Texture* sky = textures_.Sprite("(sky)", Sky(), 8, 256);
-  const SDL_Rect screen{0, 0, width, height};
-  if (sky) SDL_RenderCopy(renderer_, sky, nullptr, &screen);
+  if (plain_) {
+    // A small gradient stretched over the screen and blended, the way the sky was first drawn.
+    if (SDL_Texture* sky = textures_.Sprite("(sky)", Sky(), 8, 256)) Copy(sky, {1, 1, 1, 1}, Floats(screen_));
+    return;
+  }
+  // Opaque and the size of the screen: a plain copy with no blending and no scaling.
+  const SpriteLayer& sky = Sky().layers.front();
+  if (SDL_Texture* texture = textures_.Sky(width, height, sky.fill, sky.fillBottom, sky.size.y))
+    Copy(texture, {1, 1, 1, 1}, Floats(screen_));
+}
+
+ScenePainter::Steadiness ScenePainter::Track(const DrawItem& item, Vec2 size, Vec2 center) {
+  const Place place{item.object, item.sprite, size, center, item.angle};
+  places_.push_back(place);
+  const auto last = std::lower_bound(lastPlaces_.begin(), lastPlaces_.end(), place);
+  // Something new on screen is taken as still: most of a level stands where it was spawned.
+  if (last == lastPlaces_.end() || last->object != place.object || last->sprite != place.sprite) return {true, true};
+  const bool sized = last->size == size && last->angle == item.angle;
+  return {sized, sized && last->center == center};
 }
 
 namespace {
@@ -76,12 +124,12 @@ int TextureSide(float pixels) {
 void ScenePainter::PaintSprite(engine::Engine& engine, const DrawItem& item, double seconds) {
   Vec2 size = item.size;
   Vec2 center = item.center;
-  SDL_Texture* texture = nullptr;
   if (item.sprite->empty()) {
-    SDL_SetRenderDrawColor(renderer_, Byte(item.color.r), Byte(item.color.g), Byte(item.color.b), Byte(item.color.a));
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    const SDL_FRect box{center.x - size.x / 2, center.y - size.y / 2, size.x * item.fill, size.y};
-    SDL_RenderFillRectF(renderer_, &box);
+    DrawOp box;
+    box.kind = DrawOp::Kind::Fill;
+    box.tint = Tint(item.color);
+    box.target = {center.x - size.x / 2, center.y - size.y / 2, size.x * item.fill, size.y};
+    ops_.push_back(box);
     return;
   }
   const SpriteStyle& style = sprites_.Get(engine, *item.sprite, *item.object);
@@ -90,26 +138,69 @@ void ScenePainter::PaintSprite(engine::Engine& engine, const DrawItem& item, dou
   const int flip = (size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (size.y < 0 ? SDL_FLIP_VERTICAL : 0);
   size = {std::fabs(size.x), std::fabs(size.y)};
   if (size.x < 0.5f || size.y < 0.5f) return;
-  texture = textures_.Sprite(*item.sprite, style, TextureSide(size.x), TextureSide(size.y));
-  if (!texture) return;
-  Tint(texture, item.color);
+  if (item.fill <= 0) return;
 
   // The style's own motion: a pulse of the size and a bob of the place, one swing per period.
   const float swing = static_cast<float>(std::sin(2 * std::numbers::pi * seconds / style.period));
-  const Vec2 base = size;
-  size = size * (1 + style.pulse * swing);
-  center = {center.x + style.bob.x * base.x * swing, center.y - style.bob.y * base.y * swing};
-
-  const SDL_FRect box{center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
-  if (item.fill >= 1) {
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &box, item.angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+  center = {center.x + style.bob.x * size.x * swing, center.y - style.bob.y * size.y * swing};
+  const Steadiness steady = Track(item, size, center);
+  if (plain_ || style.pulse != 0 || !steady.sized) {
+    PaintChangingSprite(item, style, size * (1 + style.pulse * swing), center, static_cast<SDL_RendererFlip>(flip), size);
     return;
   }
-  if (item.fill <= 0) return;
-  // A bar filled from the left keeps its rounded right end: the end cap is drawn at the fill's edge.
+
+  // A sprite that keeps its size is painted at exactly that size and drawn on whole pixels, so
+  // every copy is one to one; a fixed turn or mirroring is made once, into a texture of its own.
+  const int width = std::max(1, static_cast<int>(std::lround(size.x)));
+  const int height = std::max(1, static_cast<int>(std::lround(size.y)));
+  const float turn = std::fmod(item.angle, 360.0f);
+  if ((turn != 0 || flip != 0) && item.fill >= 1) {
+    SDL_Point turned{};
+    SDL_Texture* texture =
+        textures_.TurnedSprite(*item.sprite, style, width, height, turn, static_cast<SDL_RendererFlip>(flip), turned);
+    if (!texture) return;
+    const SDL_Rect box{static_cast<int>(std::lround(center.x - static_cast<float>(turned.x) / 2)),
+                       static_cast<int>(std::lround(center.y - static_cast<float>(turned.y) / 2)), turned.x, turned.y};
+    Copy(texture, item.color, Floats(box));
+    return;
+  }
+  const SDL_Rect box{static_cast<int>(std::lround(center.x - static_cast<float>(width) / 2)),
+                     static_cast<int>(std::lround(center.y - static_cast<float>(height) / 2)), width, height};
+  if (item.fill < 1) {
+    SDL_Texture* texture = textures_.Sprite(*item.sprite, style, width, height);
+    if (texture) PaintFilled(texture, item.color, Floats(box), item.fill);
+    return;
+  }
+  // A still sprite much larger than the screen (a backdrop, the loading screens' sky) is painted
+  // only where it shows.
+  SDL_Rect shown = box;
+  if (steady.placed && SDL_IntersectRect(&box, &screen_, &shown) &&
+      static_cast<long long>(shown.w) * shown.h * 4 < static_cast<long long>(width) * height * 3) {
+    const SDL_Rect part{shown.x - box.x, shown.y - box.y, shown.w, shown.h};
+    if (SDL_Texture* texture = textures_.SpritePart(*item.sprite, style, width, height, part))
+      Copy(texture, item.color, Floats(shown));
+    return;
+  }
+  if (SDL_Texture* texture = textures_.Sprite(*item.sprite, style, width, height)) Copy(texture, item.color, Floats(box));
+}
+
+void ScenePainter::PaintChangingSprite(const DrawItem& item, const SpriteStyle& style, Vec2 size, Vec2 center,
+                                       SDL_RendererFlip flip, Vec2 paintedSize) {
+  SDL_Texture* texture = textures_.Sprite(*item.sprite, style, TextureSide(paintedSize.x), TextureSide(paintedSize.y));
+  if (!texture) return;
+  const SDL_FRect box{center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
+  if (item.fill >= 1) {
+    CopyTurned(texture, item.color, box, item.angle, flip);
+    return;
+  }
+  PaintFilled(texture, item.color, box, item.fill);
+}
+
+// A bar filled from the left keeps its rounded right end: the end cap is drawn at the fill's edge.
+void ScenePainter::PaintFilled(SDL_Texture* texture, engine::Color tint, const SDL_FRect& box, float fill) {
   int textureWidth = 0, textureHeight = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
-  const float shown = box.w * item.fill;
+  const float shown = box.w * fill;
   const float cap = std::min({box.h / 2, shown / 2, box.w / 2});
   const float texelsPerPixel = static_cast<float>(textureWidth) / box.w;
   const SDL_Rect bodySource{0, 0, static_cast<int>((shown - cap) * texelsPerPixel), textureHeight};
@@ -117,8 +208,8 @@ void ScenePainter::PaintSprite(engine::Engine& engine, const DrawItem& item, dou
   const SDL_Rect capSource{textureWidth - static_cast<int>(cap * texelsPerPixel), 0, static_cast<int>(cap * texelsPerPixel),
                            textureHeight};
   const SDL_FRect capBox{box.x + shown - cap, box.y, cap, box.h};
-  SDL_RenderCopyF(renderer_, texture, &bodySource, &body);
-  SDL_RenderCopyF(renderer_, texture, &capSource, &capBox);
+  Copy(texture, tint, body, &bodySource);
+  Copy(texture, tint, capBox, &capSource);
 }
 
 void ScenePainter::PaintText(const DrawItem& item) {
@@ -126,13 +217,18 @@ void ScenePainter::PaintText(const DrawItem& item) {
   if (boxWidth < 1 || boxHeight < 1) return;
   const TextureCache::Text& text = textures_.Label(*item.label, item.unitPixels, boxWidth, boxHeight);
   if (!text.texture) return;
-  Tint(text.texture, item.color);
   float left = item.center.x - static_cast<float>(text.width) / 2;
   if (item.label->alignment == engine::TextAlignment::Left) left = item.center.x - item.size.x / 2;
   if (item.label->alignment == engine::TextAlignment::Right) left = item.center.x + item.size.x / 2 - static_cast<float>(text.width);
-  const SDL_FRect box{left, item.center.y - static_cast<float>(text.height) / 2, static_cast<float>(text.width),
-                      static_cast<float>(text.height)};
-  SDL_RenderCopyExF(renderer_, text.texture, nullptr, &box, item.angle, nullptr, SDL_FLIP_NONE);
+  const float top = item.center.y - static_cast<float>(text.height) / 2;
+  if (!plain_ && std::fmod(item.angle, 360.0f) == 0) {
+    // Upright text lands on whole pixels: a copy one to one.
+    const SDL_Rect box{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)), text.width, text.height};
+    Copy(text.texture, item.color, Floats(box));
+    return;
+  }
+  const SDL_FRect box{left, top, static_cast<float>(text.width), static_cast<float>(text.height)};
+  CopyTurned(text.texture, item.color, box, item.angle, SDL_FLIP_NONE);
 }
 
 // Every piece of a burst is one small white picture, tinted and turned: paper, a star or a bubble.
@@ -158,9 +254,8 @@ void ScenePainter::PaintParticles(const DrawItem& item, float screenHeight) {
   if (!texture) return;
   kind->at(effect.elapsed(), effect.duration, effect.count, item.center, screenHeight, pieces_);
   for (const ConfettiPiece& p : pieces_) {
-    Tint(texture, p.color);
     const SDL_FRect box{p.center.x - p.size.x / 2, p.center.y - p.size.y / 2, p.size.x, p.size.y};
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &box, p.angle, nullptr, SDL_FLIP_NONE);
+    CopyTurned(texture, p.color, box, p.angle, SDL_FLIP_NONE);
   }
 }
 

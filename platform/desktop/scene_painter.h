@@ -1,15 +1,21 @@
 #pragma once
 // Draws a frame's draw list with an SDL renderer: sprites from their cached textures (tinted,
 // turned, filled from the left, pulsing or bobbing as their style says), text labels, and the
-// confetti of a playing win effect.
+// confetti of a playing win effect. It does as little as it can per frame: a sprite that keeps
+// its size from one frame to the next is drawn one to one from a texture of exactly its size
+// (turned and mirrored already, cut to the screen when far larger), and the sky is one opaque
+// copy. Only a sprite whose size or turn changes is scaled and turned as it is drawn.
 
 #include <SDL2/SDL.h>
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/desktop/confetti.h"
 #include "platform/desktop/draw_list.h"
 #include "platform/desktop/fonts.h"
+#include "platform/desktop/frame_compositor.h"
 #include "platform/desktop/sprite_library.h"
 #include "platform/desktop/texture_cache.h"
 
@@ -19,25 +25,65 @@ class ScenePainter {
  public:
   explicit ScenePainter(SDL_Renderer* renderer);
 
-  // Draws the open scenes of the engine into the renderer's current viewport.
-  void Paint(engine::Engine& engine);
+  // Draws the open scenes of the engine into the renderer's current viewport; false when they
+  // show what the last frame did, which is on screen already and is not drawn again.
+  bool Paint(engine::Engine& engine);
   // After the game screen changed size: textures of the old sizes go.
-  void ScreenResized() { textures_.Clear(); }
+  void ScreenResized() {
+    textures_.Clear();
+    compositor_.Forget();
+  }
+  // The next frame is drawn in full even if nothing changed (the window was uncovered, cleared).
+  void Forget() { compositor_.Forget(); }
+  // Draws every sprite scaled and turned as it comes, with none of the shortcuts: what the
+  // shortcuts must look like, for tests.
+  void SetPlain(bool plain) { plain_ = plain; }
+  const FrameCompositor& compositor() const { return compositor_; }
+  FrameCompositor& compositor() { return compositor_; }
 
   const TextureCache& textures() const { return textures_; }
 
  private:
   void PaintBackground(int width, int height);
   void PaintSprite(engine::Engine& engine, const DrawItem& item, double seconds);
+  void PaintChangingSprite(const DrawItem& item, const SpriteStyle& style, engine::Vec2 size, engine::Vec2 center,
+                           SDL_RendererFlip flip, engine::Vec2 paintedSize);
+  void PaintFilled(SDL_Texture* texture, engine::Color tint, const SDL_FRect& box, float fill);
+  void Copy(SDL_Texture* texture, engine::Color tint, const SDL_FRect& target, const SDL_Rect* source = nullptr);
+  void CopyTurned(SDL_Texture* texture, engine::Color tint, const SDL_FRect& target, double angle, SDL_RendererFlip flip);
   void PaintText(const DrawItem& item);
   void PaintParticles(const DrawItem& item, float screenHeight);
 
+  // Where each sprite was drawn last frame, to tell a still one from one that moves or grows.
+  struct Place {
+    const engine::GameObject* object;
+    const std::string* sprite;
+    engine::Vec2 size, center;
+    float angle;
+    bool operator<(const Place& other) const {
+      const auto key = [](const Place& p) {
+        return std::pair(reinterpret_cast<std::uintptr_t>(p.object), reinterpret_cast<std::uintptr_t>(p.sprite));
+      };
+      return key(*this) < key(other);
+    }
+  };
+  struct Steadiness {
+    bool sized;   // the same size and turn as last frame
+    bool placed;  // and the same place
+  };
+  Steadiness Track(const DrawItem& item, engine::Vec2 size, engine::Vec2 center);
+
   SDL_Renderer* renderer_;
+  SDL_Rect screen_{0, 0, 0, 0};
+  std::vector<Place> places_, lastPlaces_;  // reused from frame to frame
   Fonts fonts_;
   SpriteLibrary sprites_;
   TextureCache textures_;
   DrawList list_;
   std::vector<ConfettiPiece> pieces_;
+  std::vector<DrawOp> ops_;  // this frame's drawing, reused
+  FrameCompositor compositor_;
+  bool plain_ = false;
 };
 
 }  // namespace marble::desktop

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 
 namespace marble::desktop {
 
@@ -36,7 +37,11 @@ Rgba8Image FromSurface(SDL_Surface* surface) {
 }  // namespace
 
 void TextureCache::Clear() {
-  for (auto& [key, made] : sprites_made_) SDL_DestroyTexture(made.texture);
+  for (auto& [key, made] : sprites_made_)
+    if (made.texture) SDL_DestroyTexture(made.texture);
+  if (sky_.texture) SDL_DestroyTexture(sky_.texture);
+  sky_ = {};
+  ++dropped_;
   for (auto& [key, text] : labels_)
     if (text.texture) SDL_DestroyTexture(text.texture);
   sprites_made_.clear();
@@ -44,31 +49,36 @@ void TextureCache::Clear() {
 }
 
 void TextureCache::EndFrame() {
+  // Only between frames: the frame just drawn may have used any of them.
+  if (sprites_made_.size() + labels_.size() > kMostTextures) Clear();
   if (++frame_ % kSweepEvery != 0) return;
   const long long oldest = frame_ - kKeepUnused;
   std::erase_if(sprites_made_, [&](auto& entry) {
     if (entry.second.lastUsed >= oldest) return false;
-    SDL_DestroyTexture(entry.second.texture);
+    if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+    ++dropped_;
     return true;
   });
   std::erase_if(labels_, [&](auto& entry) {
     if (entry.second.lastUsed >= oldest) return false;
     if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+    ++dropped_;
     return true;
   });
 }
 
 SDL_Texture* TextureCache::Upload(const Rgba8Image& image) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.pixels.data()), image.width,
-                                                            image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
-  if (!surface) return nullptr;
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-  SDL_FreeSurface(surface);
-  if (texture) {
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    ++made_;
-  }
+  if (image.width <= 0 || image.height <= 0) return nullptr;
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+  if (!texture) return nullptr;
+  upload_.resize(static_cast<std::size_t>(image.width) * image.height);
+  SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4,
+                    SDL_PIXELFORMAT_ARGB8888, upload_.data(), image.width * 4);
+  SDL_UpdateTexture(texture, nullptr, upload_.data(), image.width * 4);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  ++made_;
   return texture;
 }
 
@@ -98,21 +108,101 @@ const Rgba8Image& TextureCache::FilePicture(const std::string& name, const std::
   return files_[name] = std::move(picture);
 }
 
-SDL_Texture* TextureCache::Sprite(const std::string& name, const SpriteStyle& style, int width, int height) {
-  width = std::clamp(width, 1, 4096);
-  height = std::clamp(height, 1, 4096);
-  if (auto it = sprites_made_.find(std::make_tuple(std::string_view(name), width, height)); it != sprites_made_.end()) {
-    it->second.lastUsed = frame_;
-    return it->second.texture;
-  }
-  if (sprites_made_.size() + labels_.size() > kMostTextures) Clear();
-  Bitmap bitmap(width, height);
+SDL_Texture* TextureCache::Find(std::string_view name, int width, int height, const SDL_Rect& shown, int turn) {
+  const auto it = sprites_made_.find(SpriteKeyView(name, width, height, shown.x, shown.y, shown.w, shown.h, turn));
+  if (it == sprites_made_.end()) return nullptr;
+  it->second.lastUsed = frame_;
+  return it->second.texture;
+}
+
+SDL_Texture* TextureCache::Keep(std::string_view name, int width, int height, const SDL_Rect& shown, int turn,
+                                SDL_Texture* texture) {
+  sprites_made_[SpriteKey(std::string(name), width, height, shown.x, shown.y, shown.w, shown.h, turn)] = Made{texture, frame_};
+  return texture;
+}
+
+SDL_Texture* TextureCache::Painted(const SpriteStyle& style, const std::string& name, const PaintWindow& window) {
+  Bitmap bitmap(window);
   for (const SpriteLayer& layer : style.layers) {
     bitmap.PaintShape(layer);
     if (!layer.emoji.empty()) bitmap.PaintPicture(layer, EmojiPicture(layer.emoji));
     if (!layer.image.empty()) bitmap.PaintPicture(layer, FilePicture(layer.image, name));
   }
-  return (sprites_made_[std::make_tuple(name, width, height)] = Made{Upload(bitmap.ToImage()), frame_}).texture;
+  return Upload(bitmap.ToImage());
+}
+
+SDL_Texture* TextureCache::Sprite(const std::string& name, const SpriteStyle& style, int width, int height) {
+  width = std::clamp(width, 1, 4096);
+  height = std::clamp(height, 1, 4096);
+  return SpritePart(name, style, width, height, {0, 0, width, height});
+}
+
+SDL_Texture* TextureCache::SpritePart(const std::string& name, const SpriteStyle& style, int width, int height,
+                                      const SDL_Rect& shown) {
+  if (shown.w <= 0 || shown.h <= 0) return nullptr;
+  if (SDL_Texture* found = Find(name, width, height, shown, 0)) return found;
+  return Keep(name, width, height, shown, 0, Painted(style, name, {width, height, shown.x, shown.y, shown.w, shown.h}));
+}
+
+SDL_Texture* TextureCache::TurnedSprite(const std::string& name, const SpriteStyle& style, int width, int height,
+                                        float degrees, SDL_RendererFlip flip, SDL_Point& turnedSize) {
+  width = std::clamp(width, 1, 4096);
+  height = std::clamp(height, 1, 4096);
+  // The box that holds the turned sprite, with a pixel to spare for its smoothed edge.
+  const double radians = degrees * std::numbers::pi / 180;
+  const double c = std::fabs(std::cos(radians)), s = std::fabs(std::sin(radians));
+  turnedSize = {static_cast<int>(std::ceil(width * c + height * s)) + 2, static_cast<int>(std::ceil(width * s + height * c)) + 2};
+  const int turn = static_cast<int>(std::lround(degrees * 100)) * 4 + static_cast<int>(flip);
+  const SDL_Rect whole{0, 0, width, height};
+  if (SDL_Texture* found = Find(name, width, height, whole, turn)) return found;
+  SDL_Texture* upright = Sprite(name, style, width, height);
+  if (!upright) return nullptr;
+  SDL_Texture* turned =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, turnedSize.x, turnedSize.y);
+  if (!turned) return nullptr;
+  // The turn is drawn the way a frame would draw it, once: a plain copy of the turned pixels,
+  // alpha included, into a clear texture; the tint is applied when it is drawn.
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, turned);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_RenderClear(renderer_);
+  SDL_SetTextureColorMod(upright, 255, 255, 255);
+  SDL_SetTextureAlphaMod(upright, 255);
+  SDL_SetTextureBlendMode(upright, SDL_BLENDMODE_NONE);
+  const SDL_FRect box{static_cast<float>(turnedSize.x - width) / 2, static_cast<float>(turnedSize.y - height) / 2,
+                      static_cast<float>(width), static_cast<float>(height)};
+  SDL_RenderCopyExF(renderer_, upright, nullptr, &box, degrees, nullptr, flip);
+  SDL_SetTextureBlendMode(upright, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderTarget(renderer_, previous);
+  SDL_SetTextureBlendMode(turned, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(turned, SDL_ScaleModeLinear);
+  ++made_;
+  return Keep(name, width, height, whole, turn, turned);
+}
+
+SDL_Texture* TextureCache::Sky(int width, int height, engine::Color top, engine::Color bottom, float reach) {
+  if (sky_.texture && sky_.width == width && sky_.height == height) return sky_.texture;
+  if (sky_.texture) {
+    SDL_DestroyTexture(sky_.texture);
+    ++dropped_;
+  }
+  sky_ = {SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height), width, height};
+  if (!sky_.texture) return nullptr;
+  // Each row one colour: the gradient runs over a box `reach` times the screen's height.
+  upload_.resize(static_cast<std::size_t>(width) * height);
+  const float span = reach * static_cast<float>(height);
+  const auto byte = [](float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  for (int y = 0; y < height; ++y) {
+    const float t = std::clamp((static_cast<float>(y) + 0.5f + (span - static_cast<float>(height)) / 2) / span, 0.0f, 1.0f);
+    const std::uint32_t pixel = 0xff000000u | byte(engine::Lerp(top.r, bottom.r, t)) << 16 |
+                                byte(engine::Lerp(top.g, bottom.g, t)) << 8 | byte(engine::Lerp(top.b, bottom.b, t));
+    std::fill_n(upload_.begin() + static_cast<std::ptrdiff_t>(y) * width, width, pixel);
+  }
+  SDL_UpdateTexture(sky_.texture, nullptr, upload_.data(), width * 4);
+  SDL_SetTextureBlendMode(sky_.texture, SDL_BLENDMODE_NONE);
+  ++made_;
+  return sky_.texture;
 }
 
 TextureCache::Text TextureCache::RenderLabel(const engine::RichTextLabel& label, float unitPixels, int boxWidth,
@@ -153,7 +243,6 @@ const TextureCache::Text& TextureCache::Label(const engine::RichTextLabel& label
     it->second.lastUsed = frame_;
     return it->second;
   }
-  if (sprites_made_.size() + labels_.size() > kMostTextures) Clear();
   Text& made = labels_[key] = RenderLabel(label, unitPixels, boxWidth, boxHeight);
   made.lastUsed = frame_;
   return made;

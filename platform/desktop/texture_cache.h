@@ -1,7 +1,9 @@
 #pragma once
-// Every texture the painter draws, made once: a sprite at each pixel size it is drawn at, a text
-// label's glyph run at each font size and box, the emoji and PNG pictures that sprites use. A
-// frame that shows nothing new makes no texture and rasterises nothing.
+// Every texture the painter draws, made once: a sprite at each pixel size it is drawn at (only
+// the part that shows, for a sprite far larger than the screen; turned, for one that stays at a
+// fixed turn), a text label's glyph run at each font size and box, the emoji and PNG pictures
+// that sprites use, and the opaque sky. Textures are in the window's pixel order (ARGB), so that
+// SDL's fast blitters apply. A frame that shows nothing new makes no texture and rasterises nothing.
 
 #include <SDL2/SDL.h>
 
@@ -9,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "platform/desktop/fonts.h"
 #include "platform/desktop/raster.h"
@@ -32,6 +35,14 @@ class TextureCache {
 
   // The sprite painted at width × height pixels.
   SDL_Texture* Sprite(const std::string& name, const SpriteStyle& style, int width, int height);
+  // The part `shown` (pixels from the box's top-left corner) of the sprite painted at width × height.
+  SDL_Texture* SpritePart(const std::string& name, const SpriteStyle& style, int width, int height, const SDL_Rect& shown);
+  // The sprite at width × height turned `degrees` clockwise (and mirrored by `flip`) into the
+  // smallest box that holds it, `turnedSize` pixels; the turn is made once, not every frame.
+  SDL_Texture* TurnedSprite(const std::string& name, const SpriteStyle& style, int width, int height, float degrees,
+                            SDL_RendererFlip flip, SDL_Point& turnedSize);
+  // The sky behind every scene, opaque, a vertical gradient the size of the screen.
+  SDL_Texture* Sky(int width, int height, engine::Color top, engine::Color bottom, float reach);
   // The label's text in white, wrapped to the box and shrunk until it fits (see text_fit.h).
   const Text& Label(const engine::RichTextLabel& label, float unitPixels, int boxWidth, int boxHeight);
   // Drops every texture (after the screen size changed, sizes drawn before are unlikely again).
@@ -43,35 +54,53 @@ class TextureCache {
 
   // How many textures were made so far: constant across frames that show nothing new.
   std::size_t made() const { return made_; }
+  // How many were dropped so far: a copy of an earlier frame is only good while this stays.
+  std::uint64_t dropped() const { return dropped_; }
 
  private:
   const Rgba8Image& EmojiPicture(const std::string& glyphs);
   const Rgba8Image& FilePicture(const std::string& name, const std::string& sprite);
   SDL_Texture* Upload(const Rgba8Image& image);
+  SDL_Texture* Painted(const SpriteStyle& style, const std::string& name, const PaintWindow& window);
+  SDL_Texture* Find(std::string_view name, int width, int height, const SDL_Rect& shown, int turn);
+  SDL_Texture* Keep(std::string_view name, int width, int height, const SDL_Rect& shown, int turn, SDL_Texture* texture);
   Text RenderLabel(const engine::RichTextLabel& label, float unitPixels, int boxWidth, int boxHeight);
 
   SDL_Renderer* renderer_;
   Fonts& fonts_;
   // Looked up with views and a reused key, so that a frame of known textures allocates nothing.
-  // A sprite's texture by name and pixel size, found by a view of the name without copying it.
+  // A sprite's texture by name, pixel size, the part shown and the turn (hundredths of a degree,
+  // and the mirroring), found by a view of the name without copying it.
+  using SpriteKey = std::tuple<std::string, int, int, int, int, int, int, int>;
+  using SpriteKeyView = std::tuple<std::string_view, int, int, int, int, int, int, int>;
   struct SpriteKeyLess {
     using is_transparent = void;
     template <class A, class B>
     bool operator()(const A& a, const B& b) const {
-      return std::tuple<std::string_view, int, int>(std::get<0>(a), std::get<1>(a), std::get<2>(a)) <
-             std::tuple<std::string_view, int, int>(std::get<0>(b), std::get<1>(b), std::get<2>(b));
+      return View(a) < View(b);
+    }
+    template <class K>
+    static SpriteKeyView View(const K& k) {
+      return {std::get<0>(k), std::get<1>(k), std::get<2>(k), std::get<3>(k), std::get<4>(k), std::get<5>(k),
+              std::get<6>(k), std::get<7>(k)};
     }
   };
   struct Made {
     SDL_Texture* texture = nullptr;
     long long lastUsed = 0;
   };
-  std::map<std::tuple<std::string, int, int>, Made, SpriteKeyLess> sprites_made_;
+  std::map<SpriteKey, Made, SpriteKeyLess> sprites_made_;
+  struct SkyTexture {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+  } sky_;
+  std::vector<std::uint32_t> upload_;  // pixels on their way to a texture, reused
   long long frame_ = 0;
   std::map<std::string, Text, std::less<>> labels_;
   std::string labelKey_;
   std::map<std::string, Rgba8Image> emoji_, files_;
   std::size_t made_ = 0;
+  std::uint64_t dropped_ = 0;
 };
 
 }  // namespace marble::desktop

@@ -116,23 +116,36 @@ void Engine::RunRoutines() {
   std::erase_if(routines_, [](const RoutineEntry& r) { return !r.handle && !r.running; });
 }
 
-void Engine::ScheduleInvoke(Component& owner, std::string_view method, double seconds) {
+namespace {
+
+// A deferred call names a method the component's type registered; a misspelt name is an error
+// wherever it is used, so a cancel or a check never quietly misses.
+const MethodInfo& InvokedMethod(const Component& owner, std::string_view method, std::string_view call) {
   const MethodInfo* info = owner.type().FindMethod(method);
   if (!info) {
-    throw EngineError("Invoke: " + owner.type().name() + " has no method '" + std::string(method) +
+    throw EngineError(std::string(call) + ": " + owner.type().name() + " has no method '" + std::string(method) +
                       "' that can be called by name");
   }
+  return *info;
+}
+
+}  // namespace
+
+void Engine::ScheduleInvoke(Component& owner, std::string_view method, double seconds) {
+  const MethodInfo* info = &InvokedMethod(owner, method, "Invoke");
   if (info->arg != ArgKind::None)
     throw EngineError("Invoke: " + owner.type().name() + "." + std::string(method) + " takes an argument");
   invokes_.push_back({owner.id(), info, clock_.time + std::max(seconds, 0.0), clock_.frame});
 }
 
 void Engine::CancelInvokes(const Component& owner, std::string_view method) {
+  if (!method.empty()) InvokedMethod(owner, method, "CancelInvoke");
   for (InvokeEntry& e : invokes_)
     if (e.owner == owner.id() && (method.empty() || e.method->name == method)) e.done = true;
 }
 
 bool Engine::IsInvoking(const Component& owner, std::string_view method) const {
+  if (!method.empty()) InvokedMethod(owner, method, "IsInvoking");
   return std::any_of(invokes_.begin(), invokes_.end(), [&](const InvokeEntry& e) {
     return !e.done && e.owner == owner.id() && (method.empty() || e.method->name == method);
   });

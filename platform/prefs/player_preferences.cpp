@@ -38,21 +38,21 @@ std::filesystem::path MoveDatabaseAside(const std::filesystem::path& file) {
   return aside;
 }
 
-std::unique_ptr<prefs::SqlitePreferenceStore> OpenStore(const std::filesystem::path& file) {
+std::unique_ptr<prefs::SqlitePreferenceStore> OpenStore(const std::filesystem::path& file, StoreDurability durability) {
   try {
-    return std::make_unique<prefs::SqlitePreferenceStore>(file);
+    return std::make_unique<prefs::SqlitePreferenceStore>(file, durability);
   } catch (const prefs::CorruptDatabase& e) {
     const std::filesystem::path aside = MoveDatabaseAside(file);
     Debug::LogError(std::string(e.what()) + "; moved to '" + aside.string() + "' and a fresh store was created");
-    return std::make_unique<prefs::SqlitePreferenceStore>(file);
+    return std::make_unique<prefs::SqlitePreferenceStore>(file, durability);
   }
 }
 
 class FolderPreferences final : public PlayerPreferences {
  public:
-  explicit FolderPreferences(const std::filesystem::path& folder)
+  FolderPreferences(const std::filesystem::path& folder, StoreDurability durability)
       : lock_(folder),
-        store_(OpenStore(folder / kDatabaseFile)),
+        store_(OpenStore(folder / kDatabaseFile, durability)),
         secure_(*store_, prefs::LoadOrCreateMacKey(folder / kKeyFile)) {}
 
   PreferenceStore& plain() override { return *store_; }
@@ -97,9 +97,10 @@ std::filesystem::path PlayerDataFolder(const std::string& applicationIdentifier,
   return std::filesystem::path(home) / ".local" / "share" / applicationIdentifier;
 }
 
-std::unique_ptr<PlayerPreferences> PlayerPreferences::Open(const std::filesystem::path& folder) {
+std::unique_ptr<PlayerPreferences> PlayerPreferences::Open(const std::filesystem::path& folder,
+                                                           StoreDurability durability) {
   CreateFolder(folder);
-  return std::make_unique<FolderPreferences>(folder);
+  return std::make_unique<FolderPreferences>(folder, durability);
 }
 
 PlayerPrefs::PlayerPrefs() : PlatformService(prefs::MakeMemoryPreferences()) {}

@@ -31,22 +31,31 @@ void RequireOurTable(Database& database) {
 }
 
 // Runs before any statement is prepared, so the table exists for them.
-Database& Prepare(Database& database) {
+Database& Prepare(Database& database, StoreDurability durability) {
   RequireOurTable(database);
+  // Before the journal mode, whose switch is itself a write.
+  database.Execute(durability == StoreDurability::Durable ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=OFF");
+  // A throwaway store is this run's alone (its folder is locked for the run besides), so it takes
+  // SQLite's lock once instead of at every statement.
+  if (durability == StoreDurability::Throwaway) database.Execute("PRAGMA locking_mode=EXCLUSIVE");
   database.Execute("PRAGMA journal_mode=WAL");
-  database.Execute("PRAGMA synchronous=FULL");
   database.Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value ANY) STRICT");
   return database;
 }
 
 }  // namespace
 
-SqlitePreferenceStore::SqlitePreferenceStore(const std::filesystem::path& file)
+SqlitePreferenceStore::SqlitePreferenceStore(const std::filesystem::path& file, StoreDurability durability)
     : database_(file),
-      select_(Prepare(database_).handle(), "SELECT value FROM preferences WHERE key = ?1"),
+      select_(Prepare(database_, durability).handle(), "SELECT value FROM preferences WHERE key = ?1"),
       upsert_(database_.handle(),
               "INSERT INTO preferences (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2"),
       delete_(database_.handle(), "DELETE FROM preferences WHERE key = ?1") {}
+
+bool SqlitePreferenceStore::WaitsForDisk() {
+  Statement level(database_.handle(), "PRAGMA synchronous");
+  return level.Step() && level.ColumnInt(0) >= 2;
+}
 
 std::optional<std::int32_t> SqlitePreferenceStore::GetInt(std::string_view key) {
   select_.Bind(key);

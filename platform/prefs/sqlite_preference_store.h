@@ -1,6 +1,7 @@
 #pragma once
 // The plain preference store on SQLite: one row per key, integers or text, each write its own
-// transaction made durable (write-ahead log, synchronous FULL) before the call returns.
+// transaction made durable (write-ahead log, synchronous FULL) before the call returns, unless
+// the store is a throwaway one.
 
 #include <memory>
 
@@ -11,7 +12,9 @@ namespace marble::engine::prefs {
 
 class SqlitePreferenceStore final : public PreferenceStore {
  public:
-  explicit SqlitePreferenceStore(const std::filesystem::path& file);
+  // A throwaway store skips waiting for the disk (synchronous OFF); each write is still its own
+  // transaction, so what the run reads back is what it wrote.
+  explicit SqlitePreferenceStore(const std::filesystem::path& file, StoreDurability durability = StoreDurability::Durable);
 
   using PreferenceStore::GetInt;
   std::optional<std::int32_t> GetInt(std::string_view key) override;
@@ -21,6 +24,9 @@ class SqlitePreferenceStore final : public PreferenceStore {
   bool HasKey(std::string_view key) override;
   void DeleteKey(std::string_view key) override;
   void Save() override {}
+
+  // Whether a write returns only once it is on disk (SQLite's synchronous level is FULL).
+  bool WaitsForDisk();
 
  private:
   Database database_;

@@ -154,7 +154,9 @@ TEST_F(EngineInvokeTest, ACallCanScheduleItselfAgainForALaterFrame) {
 TEST_F(EngineInvokeTest, UnknownNamesAndMethodsThatTakeAnArgumentAreRefused) {
   EXPECT_THROW(bell().Invoke("Nope", 1), EngineError);
   EXPECT_THROW(bell().Invoke("Say", 1), EngineError);
-  EXPECT_FALSE(bell().IsInvoking("Nope"));
+  // A misspelt name is refused by a cancel or a check too, which would otherwise miss quietly.
+  EXPECT_THROW(bell().CancelInvoke("Nope"), EngineError);
+  EXPECT_THROW(bell().IsInvoking("Nope"), EngineError);
 
   // From inside a callback the error is logged for that callback.
   bell().callFromUpdate = "Nope";

@@ -8,6 +8,7 @@
 
 #include <limits>
 
+#include "platform/prefs/sqlite_preference_store.h"
 #include "tests/prefs/prefs_fixture.h"
 
 namespace marble::testing {
@@ -70,6 +71,24 @@ TEST_F(PrefsTest, ATextValueIsNotAnInteger) {
   EXPECT_EQ(prefs->plain().GetInt("Name"), std::nullopt);
   prefs->plain().SetInt("Number", 12);
   EXPECT_EQ(prefs->plain().GetString("Number"), std::nullopt);
+}
+
+// The player's store waits for the disk on every write; a walkthrough's throwaway store does not,
+// and still reads back what it wrote and keeps it for the rest of its run.
+TEST_F(PrefsTest, OnlyAThrowawayStoreSkipsWaitingForTheDisk) {
+  using engine::StoreDurability;
+  engine::prefs::SqlitePreferenceStore player(folder / "player.db");
+  EXPECT_TRUE(player.WaitsForDisk());
+  {
+    engine::prefs::SqlitePreferenceStore scratch(folder / "scratch.db", StoreDurability::Throwaway);
+    EXPECT_FALSE(scratch.WaitsForDisk());
+    scratch.SetInt("HighestQuiz", 7);
+    scratch.SetString("Language", "France");
+    EXPECT_EQ(scratch.GetInt("HighestQuiz"), 7);
+  }
+  engine::prefs::SqlitePreferenceStore reopened(folder / "scratch.db", StoreDurability::Throwaway);
+  EXPECT_EQ(reopened.GetInt("HighestQuiz"), 7);
+  EXPECT_EQ(reopened.GetString("Language"), "France");
 }
 
 // A run killed without warning keeps every write that had returned before it died.

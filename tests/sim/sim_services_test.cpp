@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "tests/support/sim_run.h"
+#include "tests/threads/test_http_server.h"
 
 namespace marble::testing {
 namespace {
@@ -146,6 +148,49 @@ TEST(SimServices, EventsAreKeptInThePlayersDataFolder) {
   EXPECT_EQ(first["name"], "level_start_version_100_001");
   EXPECT_EQ(first["parameters"], Json::object());
   EXPECT_TRUE(first["time"].is_number());
+}
+
+TEST(SimServices, TheAnalyticsComponentIsOneForTheWholeRun) {
+  TempDir player;
+  // Opening the first scene again makes a second component, which gives way to the first.
+  const SimResult r = Sim(player, "frames 3\nscene Splash\nframes 8\n");
+  ASSERT_EQ(r.code, 0) << r.errors;
+  const std::vector<LogLine> logs = Logs(r);
+  EXPECT_EQ(std::count_if(logs.begin(), logs.end(), [](const LogLine& l) { return l.text == "Fetching data..."; }), 1);
+  const std::vector<Json> analytics = Events(r, "analytics");
+  EXPECT_EQ(std::count_if(analytics.begin(), analytics.end(), [](const Json& e) { return e.contains("dependencies"); }), 1);
+}
+
+// The real executable, fetching by HTTP from the address an option or the environment gives.
+TEST(SimServices, TheExecutableFetchesFromTheAddressTheOptionOrTheEnvironmentGives) {
+  TestHttpServer server;
+  server.On("/config", 200, R"({"maxCountToShowAds": "300"})");
+  struct Case {
+    std::string before;  // environment
+    std::string after;   // options
+  } cases[] = {
+      {"", " --remote-config '" + server.Url("/config") + "'"},
+      {"MARBLE_REMOTE_CONFIG_URL='" + server.Url("/config") + "' ", ""},
+      {"MARBLE_REMOTE_CONFIG_URL='" + server.Url("/elsewhere") + "' ", " --remote-config '" + server.Url("/config") + "'"},
+  };
+  for (const Case& c : cases) {
+    TempDir player;
+    const std::string command = c.before + MARBLE_EXECUTABLE + " sim --game-data '" + MARBLE_GAME_DATA_DIR +
+                                "' --data-dir '" + player.path().string() + "' --scene MainMenu" + c.after +
+                                " <<< 'frames 6' 2>&1";
+    FILE* pipe = popen(("bash -c \"" + command + "\"").c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[4096];
+    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    ASSERT_EQ(WEXITSTATUS(pclose(pipe)), 0) << output;
+    EXPECT_NE(output.find(R"("address":")" + server.Url("/config") + "\""), std::string::npos) << output;
+    EXPECT_NE(output.find("Fetch completed successfully!"), std::string::npos) << output;
+    std::ifstream saved(player / "remote_config.json");
+    ASSERT_TRUE(saved) << c.before << c.after;
+    EXPECT_EQ(Json::parse(saved), Json::parse(R"({"maxCountToShowAds": "300"})"));
+  }
+  EXPECT_EQ(server.requests(), 3);
 }
 
 }  // namespace
