@@ -20,14 +20,20 @@ std::string Said(ReviewChoice choice) {
          "; nothing is sent anywhere";
 }
 
-// The headless default: answers and a sheet that take the scripted time.
+// The headless default: answers and a sheet that take the scripted time. Like a phone's sheet, and
+// the window's dialog, it takes the game's focus while it is up and gives it back before the game
+// hears that it closed.
 class HeadlessReview final : public ReviewBackend {
  public:
   explicit HeadlessReview(ReviewService& service) : service_(service) {}
   ReviewAnswer AnswerRequest() override { return service_.script().answer; }
   void ShowSheet(std::function<void(ReviewChoice)> closed) override {
     const ReviewScript& script = service_.script();
-    service_.After(script.sheetSeconds, [closed = std::move(closed), choice = script.choice] { closed(choice); });
+    Engine::Current().SetFocus(false);
+    service_.After(script.sheetSeconds, [closed = std::move(closed), choice = script.choice] {
+      Engine::Current().SetFocus(true);
+      closed(choice);
+    });
   }
 
  private:

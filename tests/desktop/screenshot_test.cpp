@@ -169,7 +169,7 @@ TEST_F(ScreenshotTest, TheWinThrowsConfettiOverTheLevel) {
   EXPECT_GT(vivid(during), vivid(before) + 500);
 }
 
-TEST_F(ScreenshotTest, TheWinPanelAndTheLevelListAreDrawnOverTheLevel) {
+TEST_F(ScreenshotTest, TheWinPanelIsDrawnOverTheLevel) {
   const auto win = Shoot("win", 7, WinAfterFourSeconds);
   const Picture winPicture(win);
   ASSERT_TRUE(winPicture.loaded());
@@ -178,17 +178,6 @@ TEST_F(ScreenshotTest, TheWinPanelAndTheLevelListAreDrawnOverTheLevel) {
   EXPECT_GT(card[2], 230);
   const std::uint8_t* shade = winPicture.At(20, 900);  // the dark shade around it
   EXPECT_LT(shade[0], 140);
-
-  const auto list = Shoot("level_list", 4.5, [](engine::Engine& engine) {
-    if (engine.activeScene()->name() == "MainMenu") UiController::Instance().panelListLevel->SetActive(true);
-    return true;
-  });
-  const Picture listPicture(list);
-  ASSERT_TRUE(listPicture.loaded());
-  // The only level, the one being played, is marked with a green tile.
-  const std::uint8_t* current = listPicture.At(270 - 180 - 30, 480 - 235 + 15);  // beside its number
-  EXPECT_GT(current[1], 150);
-  EXPECT_LT(current[0], 120) << "a green tile";
 }
 
 // Canvas units to the 540 x 960 picture's pixels (half a pixel a unit, y down from the middle).
@@ -204,6 +193,40 @@ bool BeforeTheGameScene(engine::Engine& engine) { return engine.activeScene()->n
 void ChooseLanguageAsAnEarlierRunDid(std::int32_t index) {
   GameData::Language = index;
   engine::Localization::Current().SetCurrentLanguage(kLanguageNames[static_cast<std::size_t>(index)]);
+}
+
+TEST_F(ScreenshotTest, TheLevelListMarksTheLevelBeingPlayedAndTheLevelsReached) {
+  // The shipped list, with a player at level 7, as an earlier run left them.
+  for (const char* file : {"assets/level_list.json", "texts/questions.json"})
+    std::filesystem::copy_file(std::filesystem::path(MARBLE_GAME_DATA_DIR) / file, gameData.path() / file,
+                               std::filesystem::copy_options::overwrite_existing);
+  const auto file = Shoot("level_list", 4.5, [](engine::Engine& engine) {
+    if (BeforeTheGameScene(engine)) {
+      GameData::HighestQuiz = 6;
+      GameData::HighestQuizText = 7;
+    } else if (!UiController::Instance().panelListLevel->activeSelf()) {
+      UiController::Instance().panelListLevel->SetActive(true);
+    }
+    return true;
+  });
+  const Picture picture(file);
+  ASSERT_TRUE(picture.loaded());
+  // Tiles of four columns, 240 units apart, the first at (-360, 470); sampled beside the number.
+  const auto tile = [&picture](int number) {
+    const int slot = (number - 1) % 20;
+    return AtCanvas(picture, -360.0f + 240.0f * static_cast<float>(slot % 4) - 60,
+                    470.0f - 240.0f * static_cast<float>(slot / 4) - 30);
+  };
+  const auto orange = [](const std::uint8_t* c) { return c[0] > 200 && c[0] > c[1] + 50 && c[2] < 100; };
+  const auto pale = [](const std::uint8_t* c) { return c[2] > 170 && c[2] > c[0] + 20 && c[0] > 130; };
+  for (int number : {1, 6}) EXPECT_TRUE(orange(tile(number))) << "level " << number << " reached";
+  EXPECT_TRUE(Green(tile(7))) << "the level being played";
+  for (int number : {8, 20}) EXPECT_TRUE(pale(tile(number))) << "level " << number << " still ahead";
+  // The first page: an arrow to the next one, none back.
+  const std::uint8_t* next = AtCanvas(picture, 300 - 40, -660);
+  const std::uint8_t* previous = AtCanvas(picture, -300 - 40, -660);
+  EXPECT_TRUE(next[2] > 200 && next[0] < 160) << "the blue next-page arrow";
+  EXPECT_TRUE(previous[0] > 200 && previous[1] > 200 && previous[2] > 200) << "the card where no arrow is";
 }
 
 TEST_F(ScreenshotTest, TheSettingsPanelShowsEachSwitchAsItStandsAndTheLanguagesFlag) {
