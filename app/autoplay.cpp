@@ -8,7 +8,7 @@
 #include "app/error_lines.h"
 #include "app/game_session.h"
 #include "app/play_options.h"
-#include "app/play_window.h"
+#include "app/desktop_front_end.h"
 #include "app/trace_writer.h"
 #include <iostream>
 #include "core/game_data.h"
@@ -140,7 +140,9 @@ int RunAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
         if (closeAt < 0 && !driver.BeforeFrame(engine)) closeAt = engine.clock().realtime + 3;
         return closeAt < 0 || engine.clock().realtime < closeAt;
       };
-      const int code = options.screenshot ? RunScreenshot(play, errors, hook) : RunPlayWindow(play, errors, hook);
+      const DesktopFrontEnd* frontEnd = LoadDesktopFrontEnd(errors, "marble autoplay");
+      if (!frontEnd) return 1;
+      const int code = options.screenshot ? frontEnd->screenshot(play, errors, hook) : frontEnd->playWindow(play, errors, hook);
       if (code != 0) return code;
       if (options.screenshot) return 0;  // a picture of a moment, not a verdict on every level
     } else {

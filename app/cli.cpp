@@ -10,7 +10,7 @@
 #include "app/options.h"
 #include "app/play_headless.h"
 #include "app/play_options.h"
-#include "app/play_window.h"
+#include "app/desktop_front_end.h"
 #include "app/sim_runner.h"
 
 namespace marble::app {
@@ -35,8 +35,10 @@ int Sim(OptionReader& reader) {
 int Play(OptionReader& reader) {
   const PlayOptions options = ReadPlayOptions(reader);
   if (options.headless) return RunPlayHeadless(options.common, options.seconds, std::cout, std::cerr);
-  if (options.screenshot) return RunScreenshot(options, std::cerr);
-  return RunPlayWindow(options, std::cerr);
+  const DesktopFrontEnd* frontEnd = LoadDesktopFrontEnd(std::cerr, "marble play");
+  if (!frontEnd) return 1;
+  if (options.screenshot) return frontEnd->screenshot(options, std::cerr, {});
+  return frontEnd->playWindow(options, std::cerr, {});
 }
 
 int Autoplay(OptionReader& reader) {

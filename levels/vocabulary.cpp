@@ -197,6 +197,12 @@ void ScriptedPiece::SetUp() {
   if (role) Run(role->created);
 }
 
+DragPiece::Release ScriptedPiece::Decide() {
+  const Script& s = Stated();
+  if (s.roleless == Roleless::StaysPut && !s.roles.empty() && !OwnRole()) return Release::Leave;
+  return DragPiece::Decide();
+}
+
 bool ScriptedPiece::Accepts() {
   const Role* role = OwnRole();
   const Turn turn = role ? role->turn : anyTime;

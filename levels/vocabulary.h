@@ -115,6 +115,11 @@ struct GoalRule {
 };
 inline constexpr GoalRule::When atRelease = GoalRule::When::Release;
 
+// What a release does with a piece whose flags match none of the class's roles: the standard rule,
+// or nothing at all (the piece stays where it was let go, still movable).
+enum class Roleless { Standard, StaysPut };
+inline constexpr Roleless staysPut = Roleless::StaysPut;
+
 // A routine called by name (`call("WaitAnim", 1)`); its name is declared with MARBLE_ROUTINES.
 struct NamedRoutine {
   std::string name;
@@ -131,6 +136,7 @@ extern const Act winNow;       // the game controller's win action, if it is set
 struct Script {
   Acts created = {};  // every piece's first frame, after the mechanic's own
   std::vector<Role> roles = {};
+  Roleless roleless = Roleless::Standard;  // a piece with none of the roles' flags
   GoalRule goal = {};
   Acts arrival = {roleActions, goalTest, hideSelf};
   std::vector<NamedRoutine> routines = {};
@@ -201,6 +207,7 @@ class ScriptedPiece : public DragPiece {
   void SetUp() override;
   bool ResetsCount() const override;
   bool UsesSortingRaise() const override { return Stated().layered; }
+  Release Decide() override;
   bool Accepts() override;
   bool Counts() const override;
   void Accepted() override;

@@ -74,7 +74,9 @@ std::map<std::string, std::string> ParseRemoteValues(std::string_view body) {
 }
 
 std::optional<double> ParseRetryAfter(std::string_view text, SystemTime now) {
-  const std::string trimmed(text.substr(0, text.find_last_not_of(" \t\r\n") + 1));
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return std::nullopt;
+  const std::string trimmed(text.substr(first, text.find_last_not_of(" \t\r\n") + 1 - first));
   if (!trimmed.empty() && std::all_of(trimmed.begin(), trimmed.end(), [](unsigned char c) { return std::isdigit(c); }))
     return trimmed.size() > 9 ? std::nullopt : std::optional<double>(std::stod(trimmed));
   // An HTTP date: "Wed, 21 Oct 2015 07:28:00 GMT".
@@ -82,7 +84,8 @@ std::optional<double> ParseRetryAfter(std::string_view text, SystemTime now) {
   std::istringstream in(trimmed);
   in.imbue(std::locale::classic());
   in >> std::get_time(&parts, "%a, %d %b %Y %H:%M:%S GMT");
-  if (in.fail()) return std::nullopt;
+  // get_time takes a date cut short (no time, no zone) without failing: the whole text must go.
+  if (in.fail() || !trimmed.ends_with(" GMT") || in.peek() != std::char_traits<char>::eof()) return std::nullopt;
   const SystemTime at = std::chrono::system_clock::from_time_t(timegm(&parts));
   return std::max(0.0, std::chrono::duration<double>(at - now).count());
 }

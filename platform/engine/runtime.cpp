@@ -1,6 +1,7 @@
 #include "platform/engine/runtime.h"
 
 #include <algorithm>
+#include <sstream>
 #include <stdexcept>
 
 #include "platform/engine/json.h"
@@ -9,6 +10,17 @@
 namespace marble::engine {
 
 std::atomic<Engine*> Engine::current_ = nullptr;
+
+namespace {
+
+// "0.25", "15": as short as the number allows.
+std::string SecondsText(double seconds) {
+  std::ostringstream text;
+  text << seconds;
+  return text.str();
+}
+
+}  // namespace
 
 Engine& Engine::Current() {
   if (!current_) throw std::logic_error("no engine is running");
@@ -85,7 +97,7 @@ void Engine::BeginFrame(double realDelta) {
 
 void Engine::RunPostedWork() {
   if (errandWait_ > 0 && !mainThread_->WaitForDueErrands(errandWait_))
-    WriteLog(LogLevel::Error, "work on other threads took longer than " + std::to_string(static_cast<int>(errandWait_)) +
+    WriteLog(LogLevel::Error, "work on other threads took longer than " + SecondsText(errandWait_) +
                                   " s of real time; the frame goes on without it");
   for (std::function<void()>& work : mainThread_->TakePosted()) {
     try {

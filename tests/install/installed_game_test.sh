@@ -9,7 +9,7 @@ trap 'rm -rf "$prefix" "$player"' EXIT
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for file in bin/marble share/marble-tumble-quest/app.json \
+for file in bin/marble lib/marble-tumble-quest/marble_desktop.so share/marble-tumble-quest/app.json \
     share/applications/com.marblequest.tumble.desktop share/metainfo/com.marblequest.tumble.metainfo.xml \
     share/icons/hicolor/48x48/apps/com.marblequest.tumble.png share/icons/hicolor/128x128/apps/com.marblequest.tumble.png \
     share/icons/hicolor/256x256/apps/com.marblequest.tumble.png share/icons/hicolor/scalable/apps/com.marblequest.tumble.svg; do
@@ -25,6 +25,9 @@ appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/com.marbleques
 cd "$player"
 env -u MARBLE_GAME_DATA MARBLE_DATA_DIR="$player/data" "$prefix/bin/marble" lint
 env -u MARBLE_GAME_DATA MARBLE_DATA_DIR="$player/data" "$prefix/bin/marble" autoplay --level 1
+# A picture needs the desktop front end, which the installed program loads from its own folder.
+env -u MARBLE_GAME_DATA MARBLE_DATA_DIR="$player/data" "$prefix/bin/marble" play --screenshot "$player/first.png" --after 0.5
+[ -s "$player/first.png" ] || { echo "the installed game drew no picture"; exit 1; }
 
 # And it is the installed data that was read: with one of its scenes broken the check fails.
 echo '{' > "$prefix/share/marble-tumble-quest/scenes/Splash.json"

@@ -133,6 +133,14 @@ const LevelCase kLevels[] = {
     {"drag51a", "Patch",
      {{"Board", "PatchSpot", {{"TurnOn-board", "TurnOn-board"}}}, {"Manure", "PatchSpot", {}, "grow"}},
      true, {{"TurnOn-board", ""}}, {}, nullptr, "giant", 0.8},
+    // The traveller falls asleep with both on, and the noisy street outside gives way to the night.
+    {"drag88a", "Man",
+     {{"Headphones", "ManSpot", {{"TurnOn-headphone1", "TurnOn-headphone1"}, {"TurnOn-headphone2", "TurnOn-headphone2"}}},
+      {"NeckPillow", "ManSpot", {{"TurnOn-goi", "TurnOn-goi"}}}},
+     true, {{"TurnOn-goi", ""}, {"TurnOn-headphone1", ""}, {"TurnOn-headphone2", ""}}, {}, "QuietNight", "sleep", 0},
+    {"drag89a", "Jogger",
+     {{"Treadmill", "JoggerSpot", {{"TurnOn-maychay", "TurnOn-maychay"}}, "run"}},
+     false, {{"TurnOn-maychay", ""}}, {}, nullptr, "run", 0},
 };
 
 class DressUpLevels : public LevelFixture {

@@ -58,6 +58,13 @@ const EdgeDrop kDrops[] = {
     {"drag65a", "Remote", "GrandpaSpot", {0, 1.4f, 0}, "Grandpa's bald head"},
     {"drag65a", "Remote", "GrandpaSpot", {1.5f, -1.6f, 0}, "the arm of his chair"},
     {"drag65a", "Plug", "SocketSpot", {0.45f, -0.4f, 0}, "the socket's corner"},
+    {"drag87a", "HourHand", "ClockSpot", {3.2f, -0.2f, 0}, "the clock's wooden rim"},
+    {"drag87a", "Cog", "CogSpot", {0.6f, 0.4f, 0}, "the edge of the cog window"},
+    {"drag88a", "NeckPillow", "ManSpot", {1.0f, -2.3f, 0}, "the traveller's knees"},
+    {"drag88ab", "Number2", "Slot2", {0.55f, -0.5f, 0}, "the corner of the middle wheel"},
+    {"drag89a", "Treadmill", "JoggerSpot", {0.2f, 2.5f, 0}, "the jogger's head"},
+    {"drag89ab", "Desk", "DeskSpot", {1.5f, -0.6f, 0}, "the desk mark's corner"},
+    {"drag89ab", "Chair", "ChairSpot", {0.6f, -0.9f, 0}, "the foot of the chair mark"},
 };
 
 class DropReach : public LevelFixture {};

@@ -67,6 +67,11 @@ inline const std::vector<LevelRow>& LevelRows() {
        {{"Laundry", "GirlSpot", 0, kNever}, {"Batter", "OvenSpot", 2}, {"Lamb", "GirlSpot", 1},
         {"Baked/PicnicBasket", "GirlSpot", 3}},
        0},
+      {"drag87a", {{"HourHand", "ClockSpot", 1}, {"Cog", "CogSpot", 3}, {"MinuteHand", "ClockSpot", 2}}, 0},
+      {"drag88a", {{"NeckPillow", "ManSpot", 2}, {"Headphones", "ManSpot", 1}}, 0},
+      {"drag88ab", {{"Number7", "Slot7", 3}, {"Number6", "Slot6", 1}, {"Number2", "Slot2", 2}}, 0},
+      {"drag89a", {{"Treadmill", "JoggerSpot", 1}}, 0},
+      {"drag89ab", {{"Desk", "DeskSpot", 2}, {"Chair", "ChairSpot", 3}, {"Shelf", "ShelfSpot", 1}}, 0},
   };
   return rows;
 }

@@ -93,7 +93,7 @@ TEST_F(PiecesOnScreenTest, EveryPieceOfEveryLevelIsWholeOnScreenAndTakesAPressOn
   for (const ScreenSize& s : {ScreenSize{1536, 2048}, ScreenSize{540, 960}, ScreenSize{460, 1000}, ScreenSize{900, 2100}}) {
     for (const std::string& level : levels) {
       SCOPED_TRACE(level + " on " + std::to_string(s.width) + " x " + std::to_string(s.height));
-      OpenLevel(level, s.width, s.height);
+      OpenLevel(level, {}, s.width, s.height);
       const std::vector<engine::GameObject*> pieces = Pieces();
       EXPECT_FALSE(pieces.empty()) << "the level shows no piece";
       for (engine::GameObject* piece : pieces) ExpectWholeOnScreen(*piece, s);

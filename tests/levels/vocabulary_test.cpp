@@ -67,6 +67,21 @@ constexpr const char* kRelayLevel = R"({"template": {"name": "Relay", "id": "lev
     {"type": "Relay", "fields": {"obj": "a", "objFit": "spot", "hintManager": "level", "isA": true}}]}
 ]}})";
 
+// A piece of a class with roles whose flags match none of them stays where it is let go.
+class Strays : public LevelPiece<Strays> {
+  bool isA = false, isB = false;
+
+ public:
+  MARBLE_FIELDS(isA, isB)
+  Script script() const {
+    return {.roles = {{isA, anyTime, {hint(1, CheckHint_2)}}, {isB, anyTime, {hint(2, CheckHint_2)}}},
+            .roleless = staysPut,
+            .goal = {2, {winNow}},
+            .layered = false};
+  }
+};
+MARBLE_LEVEL(Strays)
+
 constexpr const char* kSkeleton = R"({"asset": "SkeletonData", "fields": {
   "attachments": {"hat": "sprites/hat"}, "slots": [{"name": "hat", "attachment": "hat"}],
   "animations": {"idle": {"duration": 1}}}})";
@@ -100,6 +115,20 @@ constexpr const char* kLatecomerLevel = R"({"template": {"name": "Latecomer", "c
     {"type": "Latecomer", "fields": {"obj": "c", "objFit": "spotC", "isLast": true}}]}
 ]}})";
 
+constexpr const char* kStraysLevel = R"({"template": {"name": "Strays", "id": "level",
+  "components": [{"type": "HintManager", "fields": {"hint1": "hint1", "hint2": "hint2"}}],
+  "children": [
+  {"name": "Hint1", "id": "hint1", "active": false},
+  {"name": "Hint2", "id": "hint2", "active": false},
+  {"name": "Spot", "id": "spot", "position": [1, 2, 0]},
+  {"name": "A", "id": "a", "position": [3, -4, 0], "components": [
+    {"type": "BoxCollider2D", "fields": {"size": [1, 1]}},
+    {"type": "Strays", "fields": {"obj": "a", "objFit": "spot", "hintManager": "level", "isA": true}}]},
+  {"name": "Stray", "id": "stray", "position": [-3, -4, 0], "components": [
+    {"type": "BoxCollider2D", "fields": {"size": [1, 1]}},
+    {"type": "Strays", "fields": {"obj": "stray", "objFit": "spot", "hintManager": "level"}}]}
+]}})";
+
 class VocabularyTest : public LevelFixture {
  protected:
   void SetUp() override {
@@ -108,6 +137,7 @@ class VocabularyTest : public LevelFixture {
     data.Write("levels/mixup.json", kMixupLevel);
     data.Write("levels/latecomer.json", kLatecomerLevel);
     data.Write("levels/relay.json", kRelayLevel);
+    data.Write("levels/strays.json", kStraysLevel);
   }
   std::vector<std::string> NeedsOf(const std::string& piece) const {
     LevelNeeds needs;
@@ -164,6 +194,22 @@ TEST_F(VocabularyTest, APieceShownLateKeepsTheCountAndTakesItsTurn) {
   Seconds(0.5);
   EXPECT_TRUE(won());
   EXPECT_EQ(Faults(), std::vector<std::string>{});
+}
+
+TEST_F(VocabularyTest, APieceWithoutARoleStaysWhereItIsLetGoEvenOnTheTarget) {
+  OpenLevel("strays");
+  for (const engine::Vec3 drop : {At("Spot"), At("Spot") + engine::Vec3{2.5f, 0, 0}}) {
+    const int sends = Sounds("thaXuong"), snaps = Sounds("khopVao");
+    DragTo("Stray", drop);
+    Seconds(0.5);
+    EXPECT_EQ(At("Stray"), drop);
+    EXPECT_EQ(Sounds("thaXuong"), sends);
+    EXPECT_EQ(Sounds("khopVao"), snaps);
+    EXPECT_EQ(CountOf("Stray"), 0);
+    EXPECT_TRUE(Piece("Stray").isDrag);
+  }
+  Drag("A", "Spot");  // the pieces with a role keep the standard rule
+  EXPECT_EQ(CountOf("A"), 1);
 }
 
 }  // namespace

@@ -89,6 +89,14 @@ TEST_F(BrokenWalkthrough, AMissingOrUnreadableWalkthroughIsNamed) {
   EXPECT_NE(run.out.find("dg.txt line 1: 'drag' takes a piece and a target"), std::string::npos) << run.out;
 }
 
+// Level 5 opens with the rate prompt holding the pieces; only "Not now" gives them back.
+TEST(Autoplay, ClosesTheRatePromptWithNotNowAndPlaysTheLevelBeneath) {
+  const Outcome run = Autoplay(MARBLE_GAME_DATA_DIR, 5);
+  EXPECT_EQ(run.code, 0) << run.out << run.errors;
+  EXPECT_NE(run.out.find("level   5  "), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("NOT WON"), std::string::npos) << run.out;
+}
+
 TEST(Autoplay, RefusesALevelBeyondTheList) {
   const Outcome run = Autoplay(MARBLE_GAME_DATA_DIR, 999);
   EXPECT_EQ(run.code, 1);

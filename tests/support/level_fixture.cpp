@@ -6,14 +6,17 @@
 
 namespace marble::testing {
 
-void LevelFixture::OpenLevel(const std::string& name, int screenWidth, int screenHeight) {
+void LevelFixture::OpenLevel(const std::string& name, const std::vector<std::string>& after, int screenWidth,
+                             int screenHeight) {
   for (const char* part : {"levels", "skeletons", "clips"}) {
     const std::filesystem::path from = std::filesystem::path(MARBLE_GAME_DATA_DIR) / part;
     if (std::filesystem::exists(from))
       std::filesystem::copy(from, data.path() / part,
                             std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   }
-  UseLevels({"levels/" + name});
+  std::vector<std::string> list = {"levels/" + name};
+  for (const std::string& next : after) list.push_back("levels/" + next);
+  UseLevels(list);
   StartGame();  // a fresh engine reads the level list anew
   if (screenWidth > 0 && screenHeight > 0) game->SetScreenSize(screenWidth, screenHeight);
   OpenGame();

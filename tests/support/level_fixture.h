@@ -4,6 +4,7 @@
 // rubs its pieces by their paths below the level's root.
 
 #include <string>
+#include <vector>
 
 #include "levels/vocabulary.h"
 #include "tests/support/game_scene_fixture.h"
@@ -13,8 +14,10 @@ namespace marble::testing {
 class LevelFixture : public GameSceneFixture {
  protected:
   // Opens the game on the shipped template "levels/<name>" and lets its pieces take their first
-  // frame; on a screen of that many pixels when a size is given.
-  void OpenLevel(const std::string& name, int screenWidth = 0, int screenHeight = 0);
+  // frame. The templates `after` follow it in the level list; the screen has that many pixels when
+  // a size is given.
+  void OpenLevel(const std::string& name, const std::vector<std::string>& after = {}, int screenWidth = 0,
+                 int screenHeight = 0);
 
   // The level's root and what lies below it.
   engine::GameObject& root() const;

@@ -2,6 +2,7 @@
 // posted-work step, tagged with the thread they came from.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -59,6 +60,26 @@ TEST_F(MainThreadTest, LinesAndEventsFromWorkersAreWrittenInOrderOnTheMainThread
   const auto ticks = trace.Of("tick");
   ASSERT_EQ(ticks.size(), static_cast<std::size_t>(kWorkers * kLines));
   EXPECT_TRUE(ticks[0].contains("thread"));
+}
+
+TEST_F(MainThreadTest, AFrameWaitsForDueWorkOnOtherThreadsOnlyUpToItsLimit) {
+  auto queue = game->mainThreadQueue();
+  game->SetErrandWait(3);
+  {
+    engine::Errand later(queue, queue->publishedClock() + 100);  // not due: never waited for
+    const auto start = std::chrono::steady_clock::now();
+    game->RunFrame(1.0 / 60);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << "waited for work not yet due";
+    EXPECT_TRUE(log.lines.empty());
+  }
+  game->SetErrandWait(0.25);
+  engine::Errand stuck(queue, queue->publishedClock());  // due, and never ends
+  const auto start = std::chrono::steady_clock::now();
+  game->RunFrame(1.0 / 60);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(250));
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_EQ(log.lines[0].level, engine::LogLevel::Error);
+  EXPECT_EQ(log.lines[0].text, "work on other threads took longer than 0.25 s of real time; the frame goes on without it");
 }
 
 TEST_F(MainThreadTest, WorkPostedWhileTheEngineGoesIsDropped) {

@@ -1,0 +1,25 @@
+#pragma once
+// The desktop front end as the commands reach it: a window to play in, or an off-screen picture.
+// The `marble` program loads it (and with it SDL, its codecs and the display libraries) only when
+// a command asks for a window or a picture, so that headless runs start without them; the test
+// and benchmark programs have it linked in.
+
+#include <ostream>
+
+#include "app/play_window.h"
+
+namespace marble::app {
+
+struct DesktopFrontEnd {
+  int (*playWindow)(const PlayOptions& options, std::ostream& errors, const FrameHook& hook);
+  int (*screenshot)(const PlayOptions& options, std::ostream& errors, const FrameHook& hook);
+};
+
+// The front end, loaded on first use; null when it cannot be, after telling `errors` why,
+// prefixed with `command`.
+const DesktopFrontEnd* LoadDesktopFrontEnd(std::ostream& errors, const char* command);
+
+}  // namespace marble::app
+
+// The one symbol the loadable front end exports.
+extern "C" const marble::app::DesktopFrontEnd* MarbleDesktopFrontEnd();

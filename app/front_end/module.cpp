@@ -1,0 +1,7 @@
+// The entry of the desktop front end, in the program or in the module `marble` loads.
+#include "app/desktop_front_end.h"
+
+extern "C" const marble::app::DesktopFrontEnd* MarbleDesktopFrontEnd() {
+  static const marble::app::DesktopFrontEnd frontEnd{&marble::app::RunPlayWindow, &marble::app::RunScreenshot};
+  return &frontEnd;
+}
