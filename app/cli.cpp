@@ -20,6 +20,7 @@ namespace {
 int Sim(OptionReader& reader) {
   SimOptions options;
   options.common = ReadCommonOptions(reader);
+  ReadClockOptions(reader, options.common);
   options.scene = reader.Text("--scene");
   const auto script = reader.Path("--script");
   reader.Finish();

@@ -1,5 +1,7 @@
 #include "app/game_session.h"
 
+#include "platform/clock.h"
+#include "platform/notifications.h"
 #include "platform/remote_config.h"
 
 namespace marble::app {
@@ -26,6 +28,15 @@ GameSession::GameSession(const CommonOptions& options, std::unique_ptr<engine::N
   engine::RemoteConfig& remote = engine_->Service<engine::RemoteConfig>();
   remote.SetStorageFile(folder / "remote_config.json");  // what the last run activated
   if (options.remoteConfigUrl) remote.OverrideServerAddress(*options.remoteConfigUrl);
+  engine::SetTimeZone(options.timeZone);
+  if (options.startTime) {
+    std::tm local{};
+    engine::ParseLocalDateTime(*options.startTime, local);
+    clock_ = engine::MakeEngineClock(engine::LocalClock::FromLocal(local));
+    engine_->Service<engine::LocalClock>().Install(clock_.get());
+  }
+  // What was scheduled survives restarts; what fell due meanwhile is shown now, marked late.
+  engine_->Service<engine::LocalNotifications>().SetStorageFile(folder / "notifications.json");
 }
 
 // The engine goes first: its last destruction steps may still write stored values.

@@ -8,6 +8,7 @@
 #include "app/options.h"
 #include "platform/engine.h"
 #include "platform/analytics.h"
+#include "platform/clock.h"
 #include "platform/prefs.h"
 
 namespace marble::app {
@@ -32,6 +33,7 @@ class GameSession {
  private:
   std::unique_ptr<engine::PlayerPreferences> preferences_;
   std::unique_ptr<engine::EventRecorder> analytics_, attribution_;
+  std::unique_ptr<engine::ClockBackend> clock_;
   std::unique_ptr<engine::Engine> engine_;
 };
 

@@ -11,10 +11,13 @@
 #include "platform/desktop/sprite_library.h"
 #include "platform/engine.h"
 #include "platform/skeleton.h"
+#include "services/notification_plan.h"
 
 namespace marble::app {
 
 namespace {
+
+constexpr const char* kNotificationPlan = "texts/notifications";
 
 // Names of the assets below `folder`, its subfolders included ("sprites/items/hat").
 std::vector<std::string> AssetsBelow(const std::filesystem::path& root, const std::string& folder) {
@@ -54,6 +57,11 @@ int RunLint(const CommonOptions& options, std::ostream& out, std::ostream& error
       report.Check([&] { assets.Load<engine::AnimationClip>(clip); });
     for (const std::string& skeleton : AssetsBelow(options.gameData, "skeletons"))
       report.Check([&] { CheckSkeleton(assets, skeleton, report); });
+    if (std::filesystem::exists(assets.PathOf(kNotificationPlan)))
+      report.Check([&] {
+        for (const std::string& problem : PlanProblems(*assets.Load<NotificationData>(kNotificationPlan)))
+          report.Problem(assets.PathOf(kNotificationPlan).string() + ": " + problem);
+      });
     if (std::filesystem::exists(assets.PathOf("assets/level_list")))
       report.Check([&] { CheckLevels(options.gameData, assets, report); });
   } catch (const engine::DataError& e) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/clock.h"
+
 namespace marble::app {
 
 std::optional<std::string> OptionReader::Text(const std::string& name) {
@@ -84,6 +86,16 @@ std::filesystem::path DefaultGameData() {
     if (std::filesystem::is_regular_file(installed / "app.json", error)) return installed;
   }
   return MARBLE_DEFAULT_GAME_DATA;
+}
+
+void ReadClockOptions(OptionReader& reader, CommonOptions& options) {
+  if (auto zone = reader.Text("--tz")) options.timeZone = *zone;
+  if (auto now = reader.Text("--now")) {
+    std::tm local{};
+    if (!engine::ParseLocalDateTime(*now, local))
+      throw UsageError("--now takes a local date and time as YYYY-MM-DDTHH:MM[:SS], not '" + *now + "'");
+    options.startTime = *now;
+  }
 }
 
 }  // namespace marble::app

@@ -45,9 +45,17 @@ struct CommonOptions {
   std::optional<std::string> remoteConfigUrl;
   // The player's folder was made for this run and goes with it: its store need not wait for the disk.
   bool scratchDataDir = false;
+  // The headless runner's local clock: --tz ZONE sets the time zone (as TZ does), --now
+  // YYYY-MM-DDTHH:MM[:SS] the local time it starts at; it then moves with the runner's clock.
+  // The runner starts at 2026-01-01T10:00:00 UTC unless told otherwise; the other commands use the
+  // system clock and zone.
+  std::string timeZone{};
+  std::optional<std::string> startTime{};
   bool verbose = false;  // --verbose: SDL's and the sound system's own lines too
 };
 CommonOptions ReadCommonOptions(OptionReader& reader);
+// Reads --now and --tz into `options`; a start time that is not a local date and time is an error.
+void ReadClockOptions(OptionReader& reader, CommonOptions& options);
 
 // The game's data when nothing names it: the installed data beside the executable
 // (PREFIX/bin/marble → PREFIX/share/marble-tumble-quest), else the data folder of the source tree

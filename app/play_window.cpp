@@ -8,6 +8,7 @@
 #include "app/window_memory.h"
 #include "platform/desktop/frame_pacer.h"
 #include "platform/desktop/game_window.h"
+#include "platform/desktop/freedesktop_notifications.h"
 #include "platform/desktop/review_dialog.h"
 #include "platform/desktop/sdl_audio.h"
 #include "platform/desktop/sdl_error.h"
@@ -89,6 +90,12 @@ int RunPlayWindow(const PlayOptions& options, std::ostream& errors, const FrameH
     // The window's review dialog answers the game's review requests for as long as the run lasts.
     desktop::ReviewDialog review(window.sdlWindow());
     engine::InstalledBackend<engine::ReviewService> reviewSheet(engine.Service<engine::ReviewService>(), &review);
+    // Reminders that fall due while the game runs go to the desktop's notification service.
+    std::string noDesktopNotifications;
+    const auto reminders = desktop::MakeFreedesktopDisplay(session.app().productName, noDesktopNotifications);
+    if (!reminders) engine::Debug::Log("Reminders go to the log only: " + noDesktopNotifications);
+    engine::InstalledBackend<engine::LocalNotifications> shownReminders(engine.Service<engine::LocalNotifications>(),
+                                                                        reminders.get());
 
     session.OpenScene(options.scene.value_or(session.app().firstScene));
     desktop::FramePacer pacer;

@@ -127,6 +127,13 @@ class Runner {
   engine::ScriptedRemoteConfig& server_;
 };
 
+// A fixed start unless the script's command line gives one, so that a trace repeats anywhere.
+CommonOptions WithRunnerClock(CommonOptions options) {
+  if (options.timeZone.empty()) options.timeZone = "UTC";
+  if (!options.startTime) options.startTime = "2026-01-01T10:00:00";
+  return options;
+}
+
 constexpr double kErrandWaitSeconds = 15;  // longer than a web transfer's own limit
 
 // A script that says what the server answers or how fetches go gets the scripted server; the
@@ -154,7 +161,7 @@ int RunSim(const SimOptions& options, std::istream& scriptText, std::ostream& tr
     engine::SwitchableNetwork& switchable = *network;
     // The scripted server outlives the session, whose worker may still be asking it.
     engine::ScriptedRemoteConfig server;
-    GameSession session(options.common, std::move(network));
+    GameSession session(WithRunnerClock(options.common), std::move(network));
     engine::Engine& engine = session.engine();
     // Work on other threads lands in the frame after it was asked for, however fast the machine.
     engine.SetErrandWait(kErrandWaitSeconds);

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/atomic_file.h"
 #include "platform/engine/runtime.h"
 #include "platform/prefs/moved_aside.h"
 #include "platform/web_request.h"
@@ -141,16 +142,23 @@ void RemoteConfig::FetchAsync(double cacheExpirationSeconds, std::function<void(
                 continuation = std::move(continuation)] {
     FetchAnswer answer;
     SystemTime now;
-    bool cached = false;
+    bool cached = false, throttled = false;
     {
       std::lock_guard lock(mutex_);
       now = now_();
       cached = info_.lastFetchStatus == FetchStatus::Success && cacheExpirationSeconds > 0 &&
                now - info_.fetchTime < std::chrono::duration<double>(cacheExpirationSeconds);
+      // While the server's throttling lasts, a fetch is refused here without asking it again.
+      throttled = info_.lastFetchStatus == FetchStatus::Failure &&
+                  info_.lastFetchFailureReason == FetchFailureReason::Throttled && now < info_.throttledEndTime;
     }
     if (cached) {
       answer.end = TaskEnd::Completed;
       answer.status = FetchStatus::Success;
+    } else if (throttled) {
+      answer.end = TaskEnd::Faulted;
+      answer.status = FetchStatus::Failure;
+      answer.reason = FetchFailureReason::Throttled;
     } else {
       answer = server.Fetch({address, requestedAt, *queue, *web_, stopping_});
       std::lock_guard lock(mutex_);
@@ -207,20 +215,9 @@ void RemoteConfig::Save(const std::map<std::string, std::string, std::less<>>& v
     file = storage_;
   }
   if (!file) return;
-  nlohmann::json text(values);
-  std::filesystem::path temporary = *file;
-  temporary += ".new";
-  {
-    std::ofstream out(temporary, std::ios::trunc);
-    out << text.dump(2) << '\n';
-    if (!out.flush()) {
-      Debug::LogError("remote configuration: cannot write '" + temporary.string() + "'");
-      return;
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, *file, error);  // whole or not at all
-  if (error) Debug::LogError("remote configuration: cannot replace '" + file->string() + "': " + error.message());
+  const nlohmann::json text(values);
+  if (std::string error = WriteFileAtomically(*file, text.dump(2) + "\n"); !error.empty())
+    Debug::LogError("remote configuration: " + error);
 }
 
 void RemoteConfig::SetServerAddress(std::string address) {

@@ -2,7 +2,8 @@
 // Remote configuration, kept the way the phone's SDK keeps it: registered defaults, the values of
 // the last successful fetch, and the active values the game reads, apart. A read gives the active
 // value, else the default, else the empty text. A fetch goes to the kind's backend on the kind's
-// own worker thread and its continuation runs there too, as on a phone; activation makes the
+// own worker thread and its continuation runs there too, as on a phone (while a server's
+// throttling lasts, a fetch is refused as throttled without asking it); activation makes the
 // fetched values active and saves them in the player's data folder, so a value fetched in one run
 // takes effect in the next. Values may be read from any thread.
 //

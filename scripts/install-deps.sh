@@ -10,6 +10,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfontconfig-dev
   fonts-quicksand fonts-manrope fonts-noto-color-emoji
   appstream desktop-file-utils
+  tzdata libnotify-dev dbus-daemon python3-dbusmock
 )
 
 missing=()

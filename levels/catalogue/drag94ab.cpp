@@ -1,5 +1,5 @@
 // Drag94ab and Drag94ab1, one level: the teacher stands at an empty blackboard. Only the chalk
-// (Drag94ab1) writes on it; the other things on the desk (Drag94ab) slide back wherever they go.
+// (Drag94ab1) writes on it; the pencil, the crayon and the brush (Drag94ab) slide back wherever they go.
 #include "levels/decoy_piece.h"
 #include "levels/vocabulary.h"
 

@@ -133,6 +133,11 @@ const LevelCase kLevels[] = {
     {"drag51a", "Patch",
      {{"Board", "PatchSpot", {{"TurnOn-board", "TurnOn-board"}}}, {"Manure", "PatchSpot", {}, "grow"}},
      true, {{"TurnOn-board", ""}}, {}, nullptr, "giant", 0.8},
+    {"drag57", "Painter",
+     {{"Mask", "PainterSpot", {{"TurnOn-mash", "TurnOn-mash"}}},
+      {"Paint", "PainterSpot", {{"TurnOn-paint", "TurnOn-paint"}}},
+      {"Tape", "PainterSpot", {{"TurnOn-tape", "TurnOn-tape"}}}},
+     true, {{"TurnOn-mash", ""}, {"TurnOn-paint", ""}, {"TurnOn-tape", ""}, {"fresh_wall", ""}}, {{"fresh_wall", "fresh_wall"}}, nullptr, "paint", 0},
     // The traveller falls asleep with both on, and the noisy street outside gives way to the night.
     {"drag88a", "Man",
      {{"Headphones", "ManSpot", {{"TurnOn-headphone1", "TurnOn-headphone1"}, {"TurnOn-headphone2", "TurnOn-headphone2"}}},
@@ -141,6 +146,16 @@ const LevelCase kLevels[] = {
     {"drag89a", "Jogger",
      {{"Treadmill", "JoggerSpot", {{"TurnOn-maychay", "TurnOn-maychay"}}, "run"}},
      false, {{"TurnOn-maychay", ""}}, {}, nullptr, "run", 0},
+    // The torchlight shows the monster on the wall is his coat.
+    {"drag90a", "Boy",
+     {{"Torch", "BoySpot", {{"TurnOn-denpin", "TurnOn-denpin"}}}, {"Battery", "BoySpot", {{"TurnOn-light", "light"}}}},
+     false, {{"TurnOn-denpin", ""}, {"TurnOn-light", ""}, {"shadow", "monster"}}, {{"shadow", "coat"}}, nullptr, "brave", 0},
+    // The crown's new pose keeps the tail; the trident sends her swimming among the dolphins.
+    {"drag94a", "Girl",
+     {{"Tail", "GirlSpot", {{"TurnOn-duoi", "TurnOn-duoi"}}},
+      {"Starfish", "GirlSpot", {{"TurnOn-duoi", "TurnOn-duoi"}}, "queen"},
+      {"Trident", "GirlSpot", {{"TurnOn-dinhba", "TurnOn-dinhba"}}, "swim"}},
+     false, {{"TurnOn-duoi", ""}}, {{"crown", "crown"}, {"legs", ""}}, "Splash", "swim", 0},
 };
 
 class DressUpLevels : public LevelFixture {

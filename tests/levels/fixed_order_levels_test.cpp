@@ -32,6 +32,11 @@ const OrderedLevel kLevels[] = {
     {"drag37a", {{"Bow", "CupidSpot", nullptr}, {"Arrow", "CupidSpot", nullptr}}, 2},
     {"drag38a", {{"Rollers", "HairSpot", nullptr}, {"Hood", "HairSpot", nullptr}}, 0.8},
     {"drag52a", {{"Frog", "FrogSpot", nullptr}, {"Crown", "FrogSpot", nullptr}, {"Kiss", "FrogSpot", nullptr}}, 2},
+    {"drag55a", {{"Mask", "GirlSpot", "Dream"}, {"Fence", "DreamSpot", nullptr}, {"Sheep", "DreamSpot", nullptr}}, 0},
+    {"drag58a", {{"Skateboard", "BoySpot", nullptr}, {"Rocket", "BoySpot", nullptr}}, 2},
+    {"drag90ab", {{"Pan", "StoveSpot", "PanOn"}, {"Butter", "StoveSpot", "ButterOn"}, {"Meat", "StoveSpot", "Smoke"}, {"Pepper", "StoveSpot", "PepperOn"}}, 0},
+    {"drag92a", {{"Clipper", "HandSpot", "ClippedNails"}, {"File", "HandSpot", "SmoothNails"}, {"Polish", "HandSpot", "PinkNails"}}, 0},
+    {"drag93ab", {{"Shower", "DogSpot", nullptr}, {"Clippers", "DogSpot", nullptr}, {"Bow", "DogSpot", nullptr}}, 0},
     {"drag64a", {{"Toothbrush", "BoySpot", nullptr}, {"Cup", "BoySpot", nullptr}, {"Towel", "BoySpot", nullptr}}, 2.5},
 };
 

@@ -42,8 +42,11 @@ TEST(SimRunner, ASecondGameOnTheSameDataFolderSaysSoAndExits) {
 
 TEST(SimRunner, OpensTheGameSceneAndTheRootLogsItsVersion) {
   TempDir player;
-  const SimResult r = Sim(player, "frames 2\n");
+  SimResult r = Sim(player, "frames 2\n");
   ASSERT_EQ(r.code, 0) << r.errors;
+  std::erase_if(r.trace, [](const Json& line) {
+    return line["event"] == "notification" || (line["event"] == "log" && line["text"].get<std::string>().starts_with("ASSIGN_KEY"));
+  });
   ASSERT_GE(r.trace.size(), 4u);
   // The first scene's creation steps make the root, which the game scene's load keeps.
   EXPECT_EQ(r.trace[0], Json::parse(R"({"frame":0,"time":0.0,"event":"scene","name":"Splash"})"));

@@ -69,6 +69,11 @@ inline std::string JsonList(std::initializer_list<std::string> items) {
   return list;
 }
 
+// The line the reminder controller logs at error level for every notification it hands over.
+inline bool IsReminderHandOver(const std::string& line) {
+  return line.starts_with("ASSIGN_KEY_NOTIFICATION_DAY_CONNECTED ");
+}
+
 class GameFixture : public ::testing::Test {
  protected:
   void SetUp() override { WriteApp("com.test.marble", "1.0.5"); }

@@ -96,7 +96,7 @@ void LevelFixture::Rub(const std::string& path, int frames) {
 
 std::vector<std::string> LevelFixture::Faults() const {
   std::vector<std::string> faults = Errors();
-  std::erase_if(faults, [](const std::string& line) { return line.starts_with("VERSION"); });
+  std::erase_if(faults, [](const std::string& line) { return line.starts_with("VERSION") || IsReminderHandOver(line); });
   return faults;
 }
 

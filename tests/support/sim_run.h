@@ -19,10 +19,19 @@ struct SimResult {
   std::string errors;
 };
 
-inline SimResult Sim(const TempDir& player, const std::string& script, std::optional<std::string> scene = "MainMenu") {
+// `clock`: the runner's --now and --tz, when given.
+struct SimClock {
+  std::optional<std::string> now;
+  std::string zone;
+};
+
+inline SimResult Sim(const TempDir& player, const std::string& script, std::optional<std::string> scene = "MainMenu",
+                     const SimClock& clock = {}) {
   app::SimOptions options;
   options.common.gameData = MARBLE_GAME_DATA_DIR;
   options.common.dataDir = player.path();
+  options.common.startTime = clock.now;
+  options.common.timeZone = clock.zone;
   options.scene = scene;
   std::istringstream in(script);
   std::ostringstream out, err;

@@ -133,6 +133,15 @@ TEST_F(RemoteConfigTest, ThrottlingLastsAsLongAsRetryAfterSays) {
   const double seconds = std::chrono::duration<double>(info.throttledEndTime - before).count();
   EXPECT_GE(seconds, 119);
   EXPECT_LT(seconds, 130);
+
+  // Until then a fetch is refused as throttled without asking the server again.
+  HandleFireBase::Instance->FetchFireBase();
+  for (int i = 0; i < 3; ++i) game->RunFrame(1.0 / 60);
+  EXPECT_EQ(server.requests(), 1);
+  const std::vector<std::string> texts = Texts();
+  EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const std::string& t) { return t.starts_with("Fetch throttled until 20"); }), 2);
+  const engine::ConfigInfo again = game->Service<engine::RemoteConfig>().Info();
+  EXPECT_EQ(again.throttledEndTime, info.throttledEndTime) << "the refusal does not move the end";
 }
 
 TEST_F(RemoteConfigTest, FeshShowsWhileTheActiveCountIsThreeThousandOrNothingWasFetched) {
@@ -199,6 +208,28 @@ TEST_F(RemoteConfigTest, TheMainThreadReadsValuesWhileAFetchCompletes) {
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (Value("maxCountToShowAds") != "42" && std::chrono::steady_clock::now() < until) game->RunFrame(1.0 / 60);
   EXPECT_EQ(Value("maxCountToShowAds"), "42");
+}
+
+TEST_F(RemoteConfigTest, NoFrameWaitsForAServerThatNeverAnswersAndQuittingDoesNotEither) {
+  server.On("/silent", 200, "", "", 0, true);
+  Restart();
+  game->SetErrandWait(0);  // as on a phone: nothing waits
+  Open("/silent", true, true);
+  using Clock = std::chrono::steady_clock;
+  Clock::duration longest{};
+  const auto until = Clock::now() + std::chrono::milliseconds(500);
+  while (Clock::now() < until) {
+    const auto start = Clock::now();
+    game->RunFrame(1.0 / 60);
+    longest = std::max(longest, Clock::now() - start);
+  }
+  EXPECT_EQ(server.requests(), 1) << "the second fetch waits its turn behind the first, as the SDK's do";
+  EXPECT_FALSE(log.Has("Fetch completed successfully!"));
+  EXPECT_TRUE(FeshShown());
+  EXPECT_LT(std::chrono::duration<double>(longest).count(), 1.0 / 60) << "a frame waited for the network";
+  const auto quitting = Clock::now();
+  game.reset();  // the fetches are cancelled, not waited out to their time limit
+  EXPECT_LT(Clock::now() - quitting, std::chrono::seconds(3));
 }
 
 }  // namespace

@@ -111,8 +111,11 @@ TEST_F(ShippedLoadingTest, TheFirstSceneLeadsThroughTheLoadingScreenToTheGameSce
   EXPECT_EQ(game->activeScene()->name(), "MainMenu");
   EXPECT_NEAR(game->clock().realtime, 3.2, 0.05);
   EXPECT_EQ(Application::targetFrameRate(), 60);
-  // The root, made by the first scene, logs the version on its first frame, as it must; nothing else.
-  EXPECT_EQ(Errors(), (std::vector<std::string>{"VERSION: 1.0.5", "VERSION1: 105"}));
+  // The root, made by the first scene, logs the version on its first frame, as it must; the
+  // reminders log each hand-over; nothing else.
+  std::vector<std::string> errors = Errors();
+  std::erase_if(errors, testing::IsReminderHandOver);
+  EXPECT_EQ(errors, (std::vector<std::string>{"VERSION: 1.0.5", "VERSION1: 105"}));
 }
 
 // The root comes with the first scene, so its reset is done before the game scene reads the

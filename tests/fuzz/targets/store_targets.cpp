@@ -1,8 +1,11 @@
-// The player's stored values: the text of one authenticated value, and a whole database file.
+// The player's stored values: the text of one authenticated value, a whole database file, and the
+// reminder queue.
 #include <fstream>
 #include <iterator>
 #include <map>
 
+#include "core/notification_controller.h"
+#include "platform/notifications.h"
 #include "platform/prefs.h"
 #include "platform/prefs/authenticated_preferences.h"
 #include "tests/fuzz/fuzz_target.h"
@@ -73,6 +76,21 @@ MARBLE_FUZZ_TARGET(prefs_database, {}, {}, &MakeDatabaseSeeds) {
     preferences->secure().SetInt("HighestQuiz", 3);
   } catch (const engine::PreferenceError&) {
   }
+}
+
+}  // namespace marble::fuzz
+
+namespace marble::fuzz {
+
+// The reminder queue a player's folder keeps, and the first start's stored date.
+MARBLE_FUZZ_TARGET(notification_queue, {},
+                   {R"({"notifications": [{"id": 7, "fireAt": 1781092800, "title": "t", "message": "m"}]})",
+                    R"({"notifications": [{"id": 2147483648, "fireAt": -1e300}]})", R"({"notifications": {}})"}) {
+  try {
+    engine::ParseNotifications(std::string(input));
+  } catch (const std::runtime_error&) {
+  }
+  NotificationController::ReadFirstStart(std::string(input));
 }
 
 }  // namespace marble::fuzz
