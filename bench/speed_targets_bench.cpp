@@ -32,6 +32,9 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
+// The painting budget of a frame in a window, which the off-screen pictures here play the part of.
+constexpr std::chrono::milliseconds kPaintBudget{20};
+
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 fs::path ShippedData() { return fs::path(MARBLE_SOURCE_DIR) / "data"; }
@@ -78,14 +81,19 @@ struct LevelOnScreen {
   LevelOnScreen(const ScratchPlayer& player, int index)
       : window({"bench", 540, 960, false, true}),
         session(player.options(), std::make_unique<engine::SwitchableNetwork>(), 540, 960) {
+    window.painter().SetPaintBudget(kPaintBudget);
     session.OpenScene("MainMenu");
     Frame();
     GameController::Instance->ChooseLevel(index);
     for (int i = 0; i < 90; ++i) Frame();
   }
-  void Frame() {
+  // Returns the seconds the engine's own frame took, before drawing.
+  double Frame() {
+    const auto start = Clock::now();
     session.engine().RunFrame(1.0 / 60);
+    const auto ran = Clock::now();
     window.Draw(session.engine());
+    return Seconds(ran - start);
   }
   desktop::SdlLibraries sdl{false};
   desktop::GameWindow window;
@@ -100,10 +108,12 @@ void BM_DrawnFrameOverFloor(benchmark::State& state, int index, bool always) {
   LevelOnScreen level(player, index);
   level.window.painter().compositor().SetAlwaysDraw(always);
   bench::BareFrame floor;
-  double game = 0, bare = 0;
+  double game = 0, bare = 0, redrawn = 0, engineShare = 0;
+  const std::size_t madeBefore = level.window.painter().textures().made();
   for (auto _ : state) {
     const auto start = Clock::now();
-    level.Frame();
+    engineShare += level.Frame();
+    redrawn += static_cast<double>(level.window.painter().compositor().redrawnPixels());
     const auto drawn = Clock::now();
     floor.Draw();
     const auto floored = Clock::now();
@@ -114,6 +124,10 @@ void BM_DrawnFrameOverFloor(benchmark::State& state, int index, bool always) {
   const double frames = static_cast<double>(state.iterations());
   state.counters["floor_ms"] = bare / frames * 1000;
   state.counters["over_floor"] = game / bare;
+  state.counters["redrawn_share"] = redrawn / frames / (540.0 * 960.0);
+  state.counters["engine_ms"] = engineShare / frames * 1000;
+  state.counters["textures_made_per_frame"] =
+      static_cast<double>(level.window.painter().textures().made() - madeBefore) / frames;
 }
 
 const bool registeredLevels = [] {
@@ -138,6 +152,7 @@ void BM_LongestFrameThroughEveryLevel(benchmark::State& state) {
     ScratchPlayer player("hitch");
     desktop::SdlLibraries sdl(false);
     desktop::GameWindow window({"bench", 540, 960, false, true});
+    window.painter().SetPaintBudget(kPaintBudget);
     app::GameSession session(player.options(), std::make_unique<engine::SwitchableNetwork>(), 540, 960);
     engine::Engine& engine = session.engine();
     std::ostringstream lines;

@@ -1,6 +1,7 @@
 #include "platform/desktop/frame_compositor.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace marble::desktop {
 
@@ -14,12 +15,46 @@ bool Same(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == 
 // is one opaque copy already.
 constexpr std::size_t kFewestComposited = 2;
 
+// Frames a copy must stay as it is before it goes into the composited picture (a second at 60
+// frames a second): a piece that bobs a pixel now and then stays out of it.
+constexpr int kSettledFrames = 60;
+
+// Past this many changed parts they are drawn as the one box around them all.
+constexpr std::size_t kMostParts = 6;
+
+long long Area(const SDL_Rect& r) { return static_cast<long long>(r.w) * r.h; }
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect u;
+  SDL_UnionRect(&a, &b, &u);
+  return u;
+}
+
+// The whole pixels a copy or fill may touch, with a pixel to spare for the renderer's rounding;
+// a turned copy may reach anywhere within the circle around its box.
+SDL_Rect Reach(const DrawOp& op) {
+  SDL_FRect box = op.target;
+  if (op.kind == DrawOp::Kind::CopyTurned && op.angle != 0) {
+    const float radius = std::hypot(box.w, box.h) / 2;
+    const float cx = box.x + box.w / 2, cy = box.y + box.h / 2;
+    box = {cx - radius, cy - radius, 2 * radius, 2 * radius};
+  }
+  const int left = static_cast<int>(std::floor(box.x)) - 1, top = static_cast<int>(std::floor(box.y)) - 1;
+  const int right = static_cast<int>(std::ceil(box.x + box.w)) + 1, bottom = static_cast<int>(std::ceil(box.y + box.h)) + 1;
+  return {left, top, right - left, bottom - top};
+}
+
 }  // namespace
 
 bool DrawOp::operator==(const DrawOp& other) const {
   return kind == other.kind && texture == other.texture && wholeSource == other.wholeSource &&
          (wholeSource || Same(source, other.source)) && Same(target, other.target) && angle == other.angle &&
          flip == other.flip && Same(tint, other.tint);
+}
+
+FrameCompositor::FrameCompositor(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_RendererInfo info;
+  keepsPicture_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 FrameCompositor::~FrameCompositor() {
@@ -93,25 +128,92 @@ bool FrameCompositor::Draw(const std::vector<DrawOp>& ops, int width, int height
   }
   if (!alwaysDraw_ && !last_.empty() && ops == last_) return false;
 
-  const auto unchanged = static_cast<std::size_t>(
-      std::mismatch(ops.begin(), ops.end(), last_.begin(), last_.end()).first - ops.begin());
+  // How many frames each copy has stayed as it is at its place in the list.
+  steady_.resize(ops.size(), 0);
+  for (std::size_t i = 0; i < ops.size(); ++i) steady_[i] = i < last_.size() && ops[i] == last_[i] ? steady_[i] + 1 : 0;
+  // The copies at the bottom that have stayed for a while: one that changes now and then (a
+  // blinking eye under the scenery) is left out, or the picture would be made again every frame.
+  std::size_t settled = 0;
+  while (settled < ops.size() && steady_[settled] >= kSettledFrames) ++settled;
   std::size_t kept = backdropOps_.size();
   bool backdrop = kept > 0 && kept <= ops.size() && std::equal(backdropOps_.begin(), backdropOps_.end(), ops.begin());
-  // Composite again when what stayed the same reaches past the picture, or the picture no longer holds.
-  if ((backdrop && unchanged > kept) || (!backdrop && unchanged >= kFewestComposited)) {
-    Composite(ops, unchanged);
+  // Composite again when what settled reaches past the picture, or the picture no longer holds.
+  if ((backdrop && settled > kept) || (!backdrop && settled >= kFewestComposited)) {
+    Composite(ops, settled);
     kept = backdropOps_.size();
-    backdrop = kept == unchanged && backdrop_;
+    backdrop = kept == settled && backdrop_;
   }
-  std::size_t next = 0;
-  if (backdrop) {
-    const SDL_Rect screen{0, 0, width_, height_};
-    SDL_RenderCopy(renderer_, backdrop_, nullptr, &screen);
-    next = kept;
+  if (keepsPicture_ && !alwaysDraw_ && !last_.empty() && FindChanges(ops)) {
+    DrawParts(ops, backdrop ? kept : 0, backdrop);
+  } else {
+    std::size_t next = 0;
+    if (backdrop) {
+      const SDL_Rect screen{0, 0, width_, height_};
+      SDL_RenderCopy(renderer_, backdrop_, nullptr, &screen);
+      next = kept;
+    }
+    for (; next < ops.size(); ++next) Run(ops[next]);
+    redrawn_ = static_cast<long long>(width_) * height_;
   }
-  for (; next < ops.size(); ++next) Run(ops[next]);
   last_.assign(ops.begin(), ops.end());
   return true;
+}
+
+bool FrameCompositor::FindChanges(const std::vector<DrawOp>& ops) {
+  // A pixel looks as it did when every copy that covers it is the same copy at the same place in
+  // the list: so wherever a copy differs from the last frame's at its place, both are drawn again.
+  changed_.clear();
+  const SDL_Rect screen{0, 0, width_, height_};
+  const std::size_t count = std::max(ops.size(), last_.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    const bool inNew = i < ops.size(), inLast = i < last_.size();
+    if (inNew && inLast && ops[i] == last_[i]) continue;
+    const DrawOp* now = inNew ? &ops[i] : nullptr;
+    const DrawOp* before = inLast ? &last_[i] : nullptr;
+    for (const DrawOp* op : {now, before}) {
+      if (!op) continue;
+      SDL_Rect part;
+      const SDL_Rect reach = Reach(*op);
+      if (SDL_IntersectRect(&reach, &screen, &part)) changed_.push_back(part);
+    }
+  }
+  // Parts that overlap, or whose box wastes little, become one; too many become their box.
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t a = 0; a < changed_.size() && !merged; ++a)
+      for (std::size_t b = a + 1; b < changed_.size() && !merged; ++b) {
+        const SDL_Rect both = Union(changed_[a], changed_[b]);
+        if (SDL_HasIntersection(&changed_[a], &changed_[b]) ||
+            Area(both) * 3 <= (Area(changed_[a]) + Area(changed_[b])) * 4) {
+          changed_[a] = both;
+          changed_.erase(changed_.begin() + static_cast<std::ptrdiff_t>(b));
+          merged = true;
+        }
+      }
+  }
+  if (changed_.size() > kMostParts) {
+    SDL_Rect all = changed_.front();
+    for (const SDL_Rect& part : changed_) all = Union(all, part);
+    changed_.assign(1, all);
+  }
+  long long area = 0;
+  for (const SDL_Rect& part : changed_) area += Area(part);
+  // Most of the screen: drawing it whole costs less than the clipping.
+  return area * 10 < Area(screen) * 7;
+}
+
+void FrameCompositor::DrawParts(const std::vector<DrawOp>& ops, std::size_t first, bool backdrop) {
+  redrawn_ = 0;
+  for (const SDL_Rect& part : changed_) {
+    SDL_RenderSetClipRect(renderer_, &part);
+    if (backdrop) SDL_RenderCopy(renderer_, backdrop_, &part, &part);
+    for (std::size_t i = backdrop ? first : 0; i < ops.size(); ++i) {
+      const SDL_Rect reach = Reach(ops[i]);
+      if (SDL_HasIntersection(&reach, &part)) Run(ops[i]);
+    }
+    redrawn_ += Area(part);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 }  // namespace marble::desktop

@@ -3,7 +3,9 @@
 // them. Kept from one frame to the next, the list tells what changed: a frame that shows what the
 // last one did is not drawn at all, and the run of copies at the bottom that stayed the same (the
 // sky and the still scenery under whatever moves) is composited once into one opaque picture of
-// the screen, drawn with a single plain copy each frame until something in it changes.
+// the screen, drawn with a single plain copy each frame until something in it changes. Where the
+// renderer keeps its picture from one frame to the next (SDL's software renderer draws into the
+// window's own pixels), only the parts of the screen that changed are drawn again.
 
 #include <SDL2/SDL.h>
 
@@ -28,7 +30,7 @@ struct DrawOp {
 
 class FrameCompositor {
  public:
-  explicit FrameCompositor(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit FrameCompositor(SDL_Renderer* renderer);
   ~FrameCompositor();
   FrameCompositor(const FrameCompositor&) = delete;
   FrameCompositor& operator=(const FrameCompositor&) = delete;
@@ -47,17 +49,26 @@ class FrameCompositor {
 
   // How many copies the composited picture holds, for tests.
   std::size_t composited() const { return backdropOps_.size(); }
+  // The pixels the last frame drew again, out of the screen's, for tests and benchmarks.
+  long long redrawnPixels() const { return redrawn_; }
 
  private:
   void Run(const DrawOp& op);
   void Composite(const std::vector<DrawOp>& ops, std::size_t count);
+  // The screen's parts where `ops` and the last frame's differ; false when that is most of it.
+  bool FindChanges(const std::vector<DrawOp>& ops);
+  void DrawParts(const std::vector<DrawOp>& ops, std::size_t first, bool backdrop);
 
   SDL_Renderer* renderer_;
   std::vector<DrawOp> last_, backdropOps_;
+  std::vector<SDL_Rect> changed_;  // reused
+  std::vector<int> steady_;        // frames each copy has stayed as it is
   SDL_Texture* backdrop_ = nullptr;
   int width_ = 0, height_ = 0;
   std::uint64_t textures_ = 0;
   bool alwaysDraw_ = false;
+  bool keepsPicture_ = false;  // the renderer's picture stays as the last frame left it
+  long long redrawn_ = 0;
 };
 
 }  // namespace marble::desktop

@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/desktop/sdl_error.h"
 
@@ -10,6 +11,8 @@ namespace marble::desktop {
 
 namespace {
 constexpr SDL_Color kBars{43, 58, 85, 255};  // behind the game when the renderer cannot blur it
+// What a frame may spend painting new textures, of the 50 ms no frame should take.
+constexpr std::chrono::milliseconds kPaintBudget{20};
 }  // namespace
 
 GameWindow::GameWindow(const WindowSettings& settings)
@@ -37,6 +40,9 @@ GameWindow::GameWindow(const WindowSettings& settings)
     SDL_ShowWindow(window_);
   }
   painter_ = std::make_unique<ScenePainter>(renderer_);
+  // A window paints a new level's textures over a few frames rather than stall on one; an
+  // off-screen picture is the same on every run.
+  if (!settings.offscreen) painter_->SetPaintBudget(kPaintBudget);
   backdrop_ = std::make_unique<Backdrop>(renderer_);
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);

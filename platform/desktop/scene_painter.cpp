@@ -27,6 +27,9 @@ const SpriteStyle& Sky() {
   return sky;
 }
 
+// Frames in a row a painting budget may leave unshown: after this, a frame paints all it needs.
+constexpr int kMostFramesLeft = 30;
+
 std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
 SDL_Color Tint(engine::Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
@@ -68,6 +71,7 @@ bool ScenePainter::Paint(engine::Engine& engine) {
   const int width = engine.screenWidth(), height = engine.screenHeight();
   screen_ = {0, 0, width, height};
   ops_.clear();
+  textures_.BeginFrame(plain_ || framesLeft_ >= kMostFramesLeft ? std::nullopt : budget_);
   PaintBackground(width, height);
   list_.Build(engine);
   std::swap(lastPlaces_, places_);
@@ -81,6 +85,12 @@ bool ScenePainter::Paint(engine::Engine& engine) {
     }
   }
   std::sort(places_.begin(), places_.end());
+  if (textures_.leftForLater()) {
+    ++framesLeft_;
+    textures_.EndFrame();
+    return false;
+  }
+  framesLeft_ = 0;
   const bool drawn = compositor_.Draw(ops_, width, height, textures_.dropped(), plain_);
   textures_.EndFrame();
   return drawn;

@@ -8,7 +8,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -35,6 +37,13 @@ class ScenePainter {
   }
   // The next frame is drawn in full even if nothing changed (the window was uncovered, cleared).
   void Forget() { compositor_.Forget(); }
+  // Spreads the painting of new textures over frames: a frame that has spent `budget` painting
+  // leaves the rest for the next ones and is not shown (the last one stays on screen), for at
+  // most a few frames in a row. Off unless set (every texture is painted when first drawn), so
+  // that the same run draws the same pictures.
+  void SetPaintBudget(std::optional<std::chrono::milliseconds> budget) { budget_ = budget; }
+  // How many frames in a row were left for later so far.
+  int framesLeft() const { return framesLeft_; }
   // Draws every sprite scaled and turned as it comes, with none of the shortcuts: what the
   // shortcuts must look like, for tests.
   void SetPlain(bool plain) { plain_ = plain; }
@@ -84,6 +93,8 @@ class ScenePainter {
   std::vector<DrawOp> ops_;  // this frame's drawing, reused
   FrameCompositor compositor_;
   bool plain_ = false;
+  std::optional<std::chrono::milliseconds> budget_;
+  int framesLeft_ = 0;
 };
 
 }  // namespace marble::desktop

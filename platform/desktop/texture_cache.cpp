@@ -36,6 +36,21 @@ Rgba8Image FromSurface(SDL_Surface* surface) {
 
 }  // namespace
 
+void TextureCache::BeginFrame(std::optional<std::chrono::milliseconds> budget) {
+  frameStart_ = std::chrono::steady_clock::now();
+  budget_ = budget;
+  paintedThisFrame_ = leftForLater_ = false;
+}
+
+bool TextureCache::MayPaint() {
+  if (!budget_ || !paintedThisFrame_ || std::chrono::steady_clock::now() - frameStart_ < *budget_) {
+    paintedThisFrame_ = true;
+    return true;
+  }
+  leftForLater_ = true;
+  return false;
+}
+
 void TextureCache::Clear() {
   for (auto& [key, made] : sprites_made_)
     if (made.texture) SDL_DestroyTexture(made.texture);
@@ -141,6 +156,7 @@ SDL_Texture* TextureCache::SpritePart(const std::string& name, const SpriteStyle
                                       const SDL_Rect& shown) {
   if (shown.w <= 0 || shown.h <= 0) return nullptr;
   if (SDL_Texture* found = Find(name, width, height, shown, 0)) return found;
+  if (!MayPaint()) return nullptr;
   return Keep(name, width, height, shown, 0, Painted(style, name, {width, height, shown.x, shown.y, shown.w, shown.h}));
 }
 
@@ -155,7 +171,10 @@ SDL_Texture* TextureCache::TurnedSprite(const std::string& name, const SpriteSty
   const int turn = static_cast<int>(std::lround(degrees * 100)) * 4 + static_cast<int>(flip);
   const SDL_Rect whole{0, 0, width, height};
   if (SDL_Texture* found = Find(name, width, height, whole, turn)) return found;
-  SDL_Texture* upright = Sprite(name, style, width, height);
+  if (!MayPaint()) return nullptr;
+  // The upright picture comes with the turn, under the same budget.
+  SDL_Texture* upright = Find(name, width, height, whole, 0);
+  if (!upright) upright = Keep(name, width, height, whole, 0, Painted(style, name, {width, height, 0, 0, width, height}));
   if (!upright) return nullptr;
   SDL_Texture* turned =
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, turnedSize.x, turnedSize.y);
@@ -243,6 +262,8 @@ const TextureCache::Text& TextureCache::Label(const engine::RichTextLabel& label
     it->second.lastUsed = frame_;
     return it->second;
   }
+  static const Text none;
+  if (!MayPaint()) return none;
   Text& made = labels_[key] = RenderLabel(label, unitPixels, boxWidth, boxHeight);
   made.lastUsed = frame_;
   return made;

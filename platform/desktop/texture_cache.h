@@ -7,7 +7,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <chrono>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -45,6 +47,12 @@ class TextureCache {
   SDL_Texture* Sky(int width, int height, engine::Color top, engine::Color bottom, float reach);
   // The label's text in white, wrapped to the box and shrunk until it fits (see text_fit.h).
   const Text& Label(const engine::RichTextLabel& label, float unitPixels, int boxWidth, int boxHeight);
+  // Starts a frame. With a budget, once the frame has spent it painting, textures not made yet are
+  // left for the next frame (and come back null): a level's first frame, which paints all its
+  // scenery, is spread over a few frames instead of stalling one. Each frame paints at least one.
+  void BeginFrame(std::optional<std::chrono::milliseconds> budget);
+  // Whether this frame left a texture for later: it is not shown, and the last frame stays.
+  bool leftForLater() const { return leftForLater_; }
   // Drops every texture (after the screen size changed, sizes drawn before are unlikely again).
   void Clear();
   // Ends a frame; now and then the textures nothing has drawn for a while (a level left behind, a
@@ -62,6 +70,8 @@ class TextureCache {
   const Rgba8Image& FilePicture(const std::string& name, const std::string& sprite);
   SDL_Texture* Upload(const Rgba8Image& image);
   SDL_Texture* Painted(const SpriteStyle& style, const std::string& name, const PaintWindow& window);
+  // False, and the frame marked as leaving work for later, once its painting budget is spent.
+  bool MayPaint();
   SDL_Texture* Find(std::string_view name, int width, int height, const SDL_Rect& shown, int turn);
   SDL_Texture* Keep(std::string_view name, int width, int height, const SDL_Rect& shown, int turn, SDL_Texture* texture);
   Text RenderLabel(const engine::RichTextLabel& label, float unitPixels, int boxWidth, int boxHeight);
@@ -100,6 +110,9 @@ class TextureCache {
   std::string labelKey_;
   std::map<std::string, Rgba8Image> emoji_, files_;
   std::size_t made_ = 0;
+  std::chrono::steady_clock::time_point frameStart_{};
+  std::optional<std::chrono::milliseconds> budget_;
+  bool paintedThisFrame_ = false, leftForLater_ = false;
   std::uint64_t dropped_ = 0;
 };
 

@@ -94,6 +94,77 @@ struct Moment {
 
 class DrawingShortcuts : public ::testing::TestWithParam<Moment> {};
 
+// A shipped level open on a 540 x 960 off-screen picture.
+struct LevelOnScreen {
+  explicit LevelOnScreen(const char* level) {
+    options.gameData = MARBLE_GAME_DATA_DIR;
+    options.dataDir = player.path();
+    session = std::make_unique<app::GameSession>(options, std::make_unique<engine::SwitchableNetwork>(), 540, 960);
+    session->OpenScene("MainMenu");
+    session->engine().RunFrame(1.0 / 60);
+    GameController::Instance->ChooseLevel(TemplateIndex(level));
+  }
+  engine::Engine& engine() { return session->engine(); }
+  TempDir player;
+  app::CommonOptions options;
+  SdlLibraries sdl{false};
+  GameWindow window{{"test", 540, 960, false, true}};
+  std::unique_ptr<app::GameSession> session;
+};
+
+// Frames that draw again only what changed add up to the frame drawn whole: a level whose
+// characters move, and the same level's confetti flying over all of it.
+TEST(PartialFrames, AddUpToTheWholeFrame) {
+  for (const bool win : {false, true}) {
+    LevelOnScreen level("levels/drag14a");
+    TempDir pictures;
+    long long fewest = 540 * 960;
+    for (int frame = 0; frame < 120; ++frame) {
+      if (win && frame == 30) GameController::Instance->m_WinAction();
+      level.engine().RunFrame(1.0 / 60);
+      level.window.Draw(level.engine());
+      if (frame > 5) fewest = std::min(fewest, level.window.painter().compositor().redrawnPixels());
+    }
+    EXPECT_LT(fewest, 540 * 960 / 2) << "no frame drew only a part of the screen";
+    level.window.SavePng(pictures / "partial.png");
+    level.window.painter().Forget();
+    level.window.Draw(level.engine());
+    EXPECT_EQ(level.window.painter().compositor().redrawnPixels(), 540 * 960);
+    level.window.SavePng(pictures / "whole.png");
+    const Difference d = Compare(pictures / "partial.png", pictures / "whole.png");
+    EXPECT_LT(d.mean, 0.2) << (win ? "with confetti" : "idle");
+    EXPECT_LT(d.farShare, 0.0005) << (win ? "with confetti" : "idle");
+  }
+}
+
+// With a painting budget a level's first frame is spread over a few: frames that still miss
+// textures are not shown, each paints at least one, and the first frame shown is whole.
+TEST(PaintBudget, SpreadsALevelsFirstPaintingOverFramesAndShowsItWhole) {
+  LevelOnScreen level("levels/drag14a");
+  level.window.painter().SetPaintBudget(std::chrono::milliseconds(0));
+  level.engine().RunFrame(1.0 / 60);
+  int left = 0;
+  std::size_t made = level.window.painter().textures().made();
+  for (; left < 100; ++left) {
+    level.window.Draw(level.engine());
+    if (level.window.painter().framesLeft() == 0) break;
+    const std::size_t now = level.window.painter().textures().made();
+    EXPECT_GT(now, made) << "a frame left for later painted nothing";
+    made = now;
+  }
+  EXPECT_GT(left, 0) << "the level's first frame painted everything at once";
+  EXPECT_LE(left, 30) << "frames were left unshown past the limit";
+  TempDir pictures;
+  level.window.SavePng(pictures / "spread.png");
+  level.window.painter().SetPaintBudget(std::nullopt);
+  level.window.painter().SetPlain(true);
+  level.window.Draw(level.engine());
+  level.window.SavePng(pictures / "plain.png");
+  const Difference d = Compare(pictures / "spread.png", pictures / "plain.png");
+  EXPECT_LT(d.mean, 1.5);
+  EXPECT_LT(d.farShare, 0.002);
+}
+
 TEST_P(DrawingShortcuts, LookLikePlainDrawing) {
   const Moment& moment = GetParam();
   TempDir player, pictures;
@@ -135,7 +206,8 @@ TEST_P(DrawingShortcuts, LookLikePlainDrawing) {
   EXPECT_LT(d.mean, 1.5) << moment.name;
   EXPECT_LT(d.farShare, 0.002) << moment.name;
   if (moment.level) {
-    EXPECT_GT(drawn, 2u) << "the still scenery of " << moment.name << " was never composited";
+    // The sky and at least the scenery right above it, up to the first piece that moves.
+    EXPECT_GE(drawn, 2u) << "the still scenery of " << moment.name << " was never composited";
   }
 }
 

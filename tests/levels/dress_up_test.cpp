@@ -138,6 +138,13 @@ const LevelCase kLevels[] = {
       {"Paint", "PainterSpot", {{"TurnOn-paint", "TurnOn-paint"}}},
       {"Tape", "PainterSpot", {{"TurnOn-tape", "TurnOn-tape"}}}},
      true, {{"TurnOn-mash", ""}, {"TurnOn-paint", ""}, {"TurnOn-tape", ""}, {"fresh_wall", ""}}, {{"fresh_wall", "fresh_wall"}}, nullptr, "paint", 0},
+    // The handyman: the picture leaves the floor for the wall once the nail is in.
+    {"drag59a", "Man",
+     {{"Hammer", "ManSpot", {{"TurnOn-hammer", "thum_hammer"}}}, {"Nail", "ManSpot", {{"TurnOn-duc", "nail"}}}},
+     true, {{"TurnOn-hammer", ""}, {"TurnOn-duc", ""}, {"wall_frame", ""}}, {{"wall_frame", "frame_hung"}, {"frame_floor", ""}}, nullptr, "proud", 3},
+    {"drag62a", "Chef",
+     {{"Skewer", "GrillSpot", {{"TurnOn-meat", "meat_1"}}}, {"Chili", "GrillSpot", {{"TurnOn-ot", "TurnOn-ot"}}}},
+     true, {{"TurnOn-meat", ""}, {"TurnOn-ot", ""}}, {{"heart", "heart"}}, nullptr, "love", 2.5},
     // The traveller falls asleep with both on, and the noisy street outside gives way to the night.
     {"drag88a", "Man",
      {{"Headphones", "ManSpot", {{"TurnOn-headphone1", "TurnOn-headphone1"}, {"TurnOn-headphone2", "TurnOn-headphone2"}}},

@@ -34,6 +34,7 @@ const OrderedLevel kLevels[] = {
     {"drag52a", {{"Frog", "FrogSpot", nullptr}, {"Crown", "FrogSpot", nullptr}, {"Kiss", "FrogSpot", nullptr}}, 2},
     {"drag55a", {{"Mask", "GirlSpot", "Dream"}, {"Fence", "DreamSpot", nullptr}, {"Sheep", "DreamSpot", nullptr}}, 0},
     {"drag58a", {{"Skateboard", "BoySpot", nullptr}, {"Rocket", "BoySpot", nullptr}}, 2},
+    {"drag60a", {{"Map", "GirlSpot", nullptr}, {"Newspaper", "ManSpot", nullptr}, {"Scissors", "ManSpot", nullptr}}, 0},
     {"drag90ab", {{"Pan", "StoveSpot", "PanOn"}, {"Butter", "StoveSpot", "ButterOn"}, {"Meat", "StoveSpot", "Smoke"}, {"Pepper", "StoveSpot", "PepperOn"}}, 0},
     {"drag92a", {{"Clipper", "HandSpot", "ClippedNails"}, {"File", "HandSpot", "SmoothNails"}, {"Polish", "HandSpot", "PinkNails"}}, 0},
     {"drag93ab", {{"Shower", "DogSpot", nullptr}, {"Clippers", "DogSpot", nullptr}, {"Bow", "DogSpot", nullptr}}, 0},
