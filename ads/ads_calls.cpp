@@ -1,5 +1,7 @@
 #include "ads/ads_calls.h"
 
+#include <utility>
+
 #include "platform/engine.h"
 
 namespace marble::ads {
@@ -12,6 +14,18 @@ void showIntertital() {
 
 void LoadInter() {
   if (AdsRequests* ads = AdsManagerOfScene()) ads->LoadInter();
+}
+
+void showBanner() {
+  if (AdsRequests* ads = AdsManagerOfScene()) ads->showBanner();
+}
+
+void ShowVideoReward(RewardHandler onComplete) {
+  if (AdsRequests* ads = AdsManagerOfScene()) ads->ShowVideoReward(std::move(onComplete));
+}
+
+void LoadRewardedAd() {
+  if (AdsRequests* ads = AdsManagerOfScene()) ads->LoadRewardedAd();
 }
 
 }  // namespace marble::ads

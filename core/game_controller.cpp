@@ -75,7 +75,7 @@ void GameController::WinGame() {
   ParticleSystem& effect = *effectWin;
   effect.gameObject().SetActive(true);
   effect.Play();
-  handHint->SetActive(false);
+  HideHandTutorial();
   StopAllCoroutines();  // ends a running TimerHint
   // A level won before its hand tutorial came needs no tutorial; left pending, it would darken
   // the next level and block its pieces.
@@ -125,6 +125,11 @@ void GameController::showHandHint_lv5() {
   handHint->SetActive(true);
 }
 
+void GameController::HideHandTutorial() {
+  handHint->SetActive(false);
+  panelDrak->SetActive(false);
+}
+
 void GameController::nextLevel(std::int32_t level) {
   handHint->SetActive(false);
   btnHint->SetActive(true);
@@ -160,12 +165,15 @@ void GameController::RemoveLevelPrefabs() {
 }
 
 void GameController::restartGame(std::int32_t level) {
+  HideHandTutorial();
   QuestText(level);
   RemoveLevelPrefabs();
   Spawn(level);
 }
 
 void GameController::ChooseLevel(std::int32_t level) {
+  HideHandTutorial();
+  CancelInvoke("showHandHint_lv5");  // the tutorial belonged to the level being left
   RemoveLevelPrefabs();
   GameData::HighestQuiz = level;
   UI().currentQuiz = GameData::HighestQuiz;

@@ -57,6 +57,8 @@ class GameController : public Singleton<GameController> {
   void CheckLanguage();
   void CheckShow_Rate();
   void showHandHint_lv5();
+  // Takes the dark overlay and the hand down; left up, they would outlast the level.
+  void HideHandTutorial();
   Routine TimerHint(float vaTimer);
 
   // Every level spawn goes through here, so that the next level can be won again.

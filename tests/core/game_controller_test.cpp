@@ -175,6 +175,7 @@ TEST_F(GameControllerTest, InterstitialsAreAskedForFromLevelThreeOnAndLoadedAtEv
   OpenGame(false);
   testing::AdsManager& ads = testing::AdsManager::Add();
   Frames(1);
+  ads.calls.clear();  // the gameplay panel's banner
   const std::vector<std::string> expected[] = {
       {"LoadInter"},                                              // won level 1
       {"LoadInter", "LoadInter"},                                 // won level 2

@@ -3,7 +3,10 @@
 namespace marble::testing {
 
 void AdsManager::Reflect(Reflector<AdsManager>& r) {
-  r.method("showIntertital", &AdsManager::showIntertital).method("LoadInter", &AdsManager::LoadInter);
+  r.method("showIntertital", &AdsManager::showIntertital)
+      .method("LoadInter", &AdsManager::LoadInter)
+      .method("showBanner", &AdsManager::showBanner)
+      .method("LoadRewardedAd", &AdsManager::LoadRewardedAd);
 }
 AdsManager& AdsManager::Add() { return GameObject::Create("AdsManager").AddComponent<AdsManager>(); }
 
