@@ -45,7 +45,7 @@ void Walk(engine::GameObject& object, const std::function<void(engine::GameObjec
   for (const auto& child : object.children()) Walk(*child, visit);
 }
 
-class PiecesOnScreenTest : public testing::LevelFixture {
+class PiecesOnScreenTest : public testing::LevelFixture, public ::testing::WithParamInterface<ScreenSize> {
  protected:
   // The pieces the finger can take at the level's start: shown, with a script and a shape.
   std::vector<engine::GameObject*> Pieces() {
@@ -86,22 +86,29 @@ class PiecesOnScreenTest : public testing::LevelFixture {
   }
 };
 
-TEST_F(PiecesOnScreenTest, EveryPieceOfEveryLevelIsWholeOnScreenAndTakesAPressOnEveryShape) {
+// One shape per test, so that each stays short as levels are added.
+TEST_P(PiecesOnScreenTest, EveryPieceOfEveryLevelIsWholeOnScreenAndTakesAPress) {
   const std::vector<std::string> levels = ShippedLevels();
   ASSERT_FALSE(levels.empty());
-  // 3:4 (also a 1280 x 720 window's game area), the 9:16 window, a narrow window, and 9:21.
-  for (const ScreenSize& s : {ScreenSize{1536, 2048}, ScreenSize{540, 960}, ScreenSize{460, 1000}, ScreenSize{900, 2100}}) {
-    for (const std::string& level : levels) {
-      SCOPED_TRACE(level + " on " + std::to_string(s.width) + " x " + std::to_string(s.height));
-      OpenLevel(level, {}, s.width, s.height);
-      const std::vector<engine::GameObject*> pieces = Pieces();
-      EXPECT_FALSE(pieces.empty()) << "the level shows no piece";
-      for (engine::GameObject* piece : pieces) ExpectWholeOnScreen(*piece, s);
-      for (engine::GameObject* piece : pieces)
-        if (piece->activeInHierarchy()) ExpectPressReaches(*piece);
-    }
+  const ScreenSize s = GetParam();
+  for (const std::string& level : levels) {
+    SCOPED_TRACE(level + " on " + std::to_string(s.width) + " x " + std::to_string(s.height));
+    OpenLevel(level, {}, s.width, s.height);
+    const std::vector<engine::GameObject*> pieces = Pieces();
+    EXPECT_FALSE(pieces.empty()) << "the level shows no piece";
+    for (engine::GameObject* piece : pieces) ExpectWholeOnScreen(*piece, s);
+    for (engine::GameObject* piece : pieces)
+      if (piece->activeInHierarchy()) ExpectPressReaches(*piece);
   }
 }
+
+// 3:4 (also a 1280 x 720 window's game area), the 9:16 window, a narrow window, and 9:21.
+INSTANTIATE_TEST_SUITE_P(Shapes, PiecesOnScreenTest,
+                         ::testing::Values(ScreenSize{1536, 2048}, ScreenSize{540, 960}, ScreenSize{460, 1000},
+                                           ScreenSize{900, 2100}),
+                         [](const ::testing::TestParamInfo<ScreenSize>& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 }  // namespace
 }  // namespace marble
