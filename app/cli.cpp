@@ -6,6 +6,7 @@
 
 #include "app/autoplay.h"
 #include "app/help.h"
+#include "app/import_questions.h"
 #include "app/lint.h"
 #include "app/options.h"
 #include "app/play_headless.h"
@@ -53,6 +54,10 @@ int Lint(OptionReader& reader) {
   return RunLint(common, std::cout, std::cerr);
 }
 
+int ImportQuestions(OptionReader& reader) {
+  return RunImportQuestions(ReadImportQuestionsOptions(reader), std::cout, std::cerr);
+}
+
 bool AsksForHelp(const std::string& word) { return word == "-h" || word == "--help"; }
 
 }  // namespace
@@ -89,6 +94,7 @@ int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     if (command == "sim") return Sim(reader);
     if (command == "play") return Play(reader);
     if (command == "autoplay") return Autoplay(reader);
+    if (command == "import-questions") return ImportQuestions(reader);
     return Lint(reader);
   } catch (const UsageError& e) {
     errors << e.what() << "\n(marble " << command << " --help lists its options)\n";

@@ -1,5 +1,6 @@
 #include "app/help.h"
 
+#include <algorithm>
 #include <array>
 
 namespace marble::app {
@@ -22,7 +23,7 @@ constexpr std::string_view kShared =
     "  --verbose         also show what SDL and the sound system say\n"
     "  -h, --help        show this help\n";
 
-constexpr std::array<Command, 4> kCommands{{
+constexpr std::array<Command, 5> kCommands{{
     {"play", "play the game in a window, or draw it off-screen into a picture",
      "usage: marble play [--size WxH] [--fullscreen] [--seconds S]\n"
      "       marble play --screenshot FILE [--after S] [--size WxH]\n"
@@ -68,15 +69,28 @@ constexpr std::array<Command, 4> kCommands{{
      "Reads every scene, template, sprite, skeleton and clip, and checks each level against its\n"
      "question row, its walkthrough and what its script needs. Prints what is wrong and fails\n"
      "when anything is.\n"},
+    {"import-questions", "download the question sheet and show, or write, what it changes",
+     "usage: marble import-questions --url URL [--write]\n"
+     "       marble import-questions --sheet ID [--write]\n"
+     "\n"
+     "Downloads the question sheet and shows row by row what it would change in the shipped question\n"
+     "table. The table is written only with --write, and only when the whole sheet was read without\n"
+     "a problem.\n"
+     "\n"
+     "  --url URL         the sheet's comma-separated export\n"
+     "  --sheet ID        a sheet id, on the host the game's question sheet names\n"
+     "  --write           replace the question table\n"},
 }};
 
 }  // namespace
 
 std::string MainUsage() {
   std::string text = "usage: marble <command> [options]\n       marble --version\n\ncommands:\n";
+  std::size_t width = 0;
+  for (const Command& c : kCommands) width = std::max(width, c.name.size());
   for (const Command& c : kCommands) {
     std::string name(c.name);
-    name.resize(10, ' ');
+    name.resize(width + 2, ' ');
     text += "  " + name + std::string(c.summary) + "\n";
   }
   text += "\noptions of every command:\n" + std::string(kShared);

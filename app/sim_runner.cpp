@@ -10,6 +10,7 @@
 #include "platform/analytics.h"
 #include "platform/remote_config.h"
 #include "platform/remote_config_scripted.h"
+#include "platform/ads.h"
 #include "platform/review.h"
 
 namespace marble::app {
@@ -61,6 +62,7 @@ class Runner {
       case SimCommand::Kind::Remote: e.Service<engine::RemoteConfig>().SetActive(c.key, c.text); break;
       case SimCommand::Kind::Scene: e.LoadScene(c.path); break;
       case SimCommand::Kind::Review: ScriptReview(c); break;
+      case SimCommand::Kind::Ads: ScriptAds(c); break;
       case SimCommand::Kind::Server: server_.SetValue(c.key, c.text); break;
       case SimCommand::Kind::Fetch: ScriptFetch(c); break;
       case SimCommand::Kind::AnalyticsDeps:
@@ -90,6 +92,39 @@ class Runner {
       case Part::Pending: server_.SetOutcome(Outcome::Pending); break;
       case Part::Cancelled: server_.SetOutcome(Outcome::Cancelled); break;
       case Part::Latency: server_.SetLatency(c.seconds); break;
+    }
+  }
+
+  static void ScriptAds(const SimCommand& c) {
+    engine::AdsScript& ads = engine::AdsService::Current().script();
+    engine::AdFormat format = engine::AdFormat::Banner;
+    engine::AdFormatFromName(c.key, format);
+    engine::AdFormatScript& rules = ads.of(format);
+    using Part = SimCommand::AdsPart;
+    switch (c.ads) {
+      case Part::Fill: rules.fill = c.on; break;
+      case Part::Fail:
+        rules.failures = static_cast<int>(c.count);
+        rules.failureCode = c.number;
+        break;
+      case Part::Latency: rules.latency = c.seconds; break;
+      case Part::DisplayFail:
+        rules.displayFailures = static_cast<int>(c.count);
+        rules.displayCode = c.number;
+        break;
+      case Part::WatchToEnd:
+        ads.watch = engine::AdWatch::ToTheEnd;
+        ads.rewardAfterClose = false;
+        break;
+      case Part::CloseEarly:
+        ads.watch = engine::AdWatch::CloseEarly;
+        ads.closeAfter = c.seconds;
+        break;
+      case Part::RewardLate:
+        ads.watch = engine::AdWatch::ToTheEnd;
+        ads.rewardAfterClose = true;
+        ads.rewardDelay = c.seconds;
+        break;
     }
   }
 

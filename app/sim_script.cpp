@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/ads.h"
 #include "platform/analytics.h"
 
 #include <charconv>
@@ -132,6 +133,57 @@ void ReadReview(const LineReader& r, SimCommand& c) {
   }
 }
 
+// "ads fill FORMAT on|off", "ads fail FORMAT CODE [COUNT]", "ads latency FORMAT S",
+// "ads display-fail FORMAT CODE [COUNT]", "ads watch end", "ads watch early S", "ads reward late [S]".
+void ReadAds(const LineReader& r, SimCommand& c) {
+  const auto& w = r.words();
+  const std::string part = w.size() > 1 ? w[1] : "";
+  const auto format = [&] {
+    engine::AdFormat unused;
+    if (w.size() < 3 || !engine::AdFormatFromName(w[2], unused))
+      r.Fail("expected a format: banner, inter, rewarded or appOpen");
+    c.key = w[2];
+  };
+  const auto code = [&](std::size_t at) {
+    c.number = static_cast<std::int32_t>(r.Whole(at, "the error code", std::numeric_limits<std::int32_t>::min(),
+                                                 std::numeric_limits<std::int32_t>::max()));
+    if (c.number == 0) r.Fail("0 is the code of no error; a failure needs another code");
+    c.count = w.size() > at + 1 ? r.Whole(at + 1, "the count", 1, 1'000'000) : 1;
+  };
+  const auto seconds = [&](std::size_t at, const char* what) {
+    c.seconds = r.Number(at, what);
+    if (c.seconds < 0 || c.seconds > 3600) r.Fail(std::string(what) + " must lie between 0 and 3600 seconds");
+  };
+  if (part == "fill") {
+    r.Expect(4, "ads fill FORMAT on|off");
+    c.ads = SimCommand::AdsPart::Fill;
+    format();
+    c.on = r.OnOff(3);
+  } else if (part == "fail" || part == "display-fail") {
+    if (w.size() != 4 && w.size() != 5) r.Fail("expected 'ads " + part + " FORMAT CODE [COUNT]'");
+    c.ads = part == "fail" ? SimCommand::AdsPart::Fail : SimCommand::AdsPart::DisplayFail;
+    format();
+    code(3);
+  } else if (part == "latency") {
+    r.Expect(4, "ads latency FORMAT SECONDS");
+    c.ads = SimCommand::AdsPart::Latency;
+    format();
+    seconds(3, "the latency");
+  } else if (part == "watch" && w.size() == 3 && w[2] == "end") {
+    c.ads = SimCommand::AdsPart::WatchToEnd;
+  } else if (part == "watch" && w.size() == 4 && w[2] == "early") {
+    c.ads = SimCommand::AdsPart::CloseEarly;
+    seconds(3, "the time before the close");
+  } else if (part == "reward" && (w.size() == 3 || w.size() == 4) && w[2] == "late") {
+    c.ads = SimCommand::AdsPart::RewardLate;
+    c.seconds = 0;
+    if (w.size() == 4) seconds(3, "the delay of the reward");
+  } else {
+    r.Fail("expected 'ads fill|fail|latency|display-fail FORMAT ...', 'ads watch end', 'ads watch early S' or "
+           "'ads reward late [S]'");
+  }
+}
+
 }  // namespace
 
 std::vector<SimCommand> ParseScript(std::istream& in) {
@@ -187,6 +239,9 @@ std::vector<SimCommand> ParseScript(std::istream& in) {
     } else if (verb == "review") {
       c.kind = SimCommand::Kind::Review;
       ReadReview(r, c);
+    } else if (verb == "ads") {
+      c.kind = SimCommand::Kind::Ads;
+      ReadAds(r, c);
     } else if (verb == "server") {
       if (w.size() < 2) r.Fail("expected 'server KEY TEXT'");
       c.kind = SimCommand::Kind::Server;

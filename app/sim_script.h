@@ -21,12 +21,14 @@ class ScriptError : public std::runtime_error {
 struct SimCommand {
   enum class Kind {
     Frames, Seconds, Press, Move, Release, Click, Network, Focus, Pause, Pref, Remote, Scene, Review,
-    Server, Fetch, AnalyticsDeps,
+    Server, Fetch, AnalyticsDeps, Ads,
   };
   // How a `fetch` line says the remote configuration's fetches go.
   enum class FetchPart { Ok, Error, Throttled, Pending, Cancelled, Latency };
   // What a `review` line scripts of the in-app review stand-in.
   enum class ReviewPart { Ok, Fail, Latency, Sheet };
+  // What an `ads` line scripts of the mediation SDK stand-in.
+  enum class AdsPart { Fill, Fail, Latency, DisplayFail, WatchToEnd, CloseEarly, RewardLate };
   Kind kind;
   int line = 0;
   long long count = 0;      // frames
@@ -39,6 +41,7 @@ struct SimCommand {
   std::string text;         // remote
   ReviewPart review = ReviewPart::Ok;
   std::int32_t stars = 0;   // review sheet: the rating the player gives, 0 for "Not now"
+  AdsPart ads = AdsPart::Fill;  // ads; the format's name in key, a code in number, a count in count
   FetchPart fetch = FetchPart::Ok;  // fetch; `seconds` for throttled and latency
   // server KEY TEXT uses key and text; analytics deps STATUS puts the status name in text.
 };

@@ -28,6 +28,7 @@ struct DataLevel {
 
 struct DataQuest {
   static void Reflect(Reflector<DataQuest>& r);
+  static constexpr bool kChangedInMemory = true;  // rows refreshed from the question sheet
   std::vector<Quest> quests;
 };
 

@@ -27,6 +27,12 @@ class Prefab {
   std::unique_ptr<GameObject> root_;
 };
 
+// The few data assets the game changes in memory while it runs (question rows refreshed from a
+// spreadsheet) say so with `static constexpr bool kChangedInMemory = true;`. Every holder of the
+// asset sees the change; its file stays as it is.
+template <class T>
+concept ChangedInMemory = requires { requires T::kChangedInMemory; };
+
 // A reference to a shared, read-only asset, read from data as its name (or null).
 template <class T>
 class Asset {
@@ -41,6 +47,13 @@ class Asset {
   }
   const T* operator->() const { return &**this; }
   const std::shared_ptr<const T>& shared() const { return value_; }
+  // The asset database makes every record it reads as a mutable object and shares it as const, so
+  // writing through this is sound for the kinds that allow it.
+  T& Edit() const
+    requires ChangedInMemory<T>
+  {
+    return const_cast<T&>(**this);
+  }
 
  private:
   std::string name_;

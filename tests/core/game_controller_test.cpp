@@ -173,7 +173,7 @@ TEST_F(GameControllerTest, NextLevelRaisesTheNumberAndSpawnsTheNextTemplate) {
 
 TEST_F(GameControllerTest, InterstitialsAreAskedForFromLevelThreeOnAndLoadedAtEveryNextLevel) {
   OpenGame(false);
-  testing::AdsManager& ads = testing::AdsManager::Add();
+  testing::RecordingAds& ads = testing::RecordingAds::Add();
   Frames(1);
   ads.calls.clear();  // the gameplay panel's banner
   const std::vector<std::string> expected[] = {

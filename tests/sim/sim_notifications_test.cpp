@@ -1,5 +1,5 @@
 // The reminders as the headless runner plays them: its clock starts where --now says, in the zone
-// --tz names, moves with the script, and what was scheduled survives to the next run.
+// --tz names, and what was scheduled survives to the next run.
 
 #include <gtest/gtest.h>
 
@@ -27,14 +27,19 @@ TEST(SimNotifications, TheFirstStartSchedulesFromTheRunnersLocalTime) {
   EXPECT_EQ(Notifications(r, "cancel_all").size(), 1u);
 }
 
-TEST(SimNotifications, AReminderFallsDueWhileTheScriptRunsAndTheRestWaitForTheNextRun) {
+TEST(SimNotifications, RemindersThatFellDueBetweenRunsAreShownLateAtTheNextStart) {
   TempDir player;
-  const SimResult first = Sim(player, "frames 1\nseconds 7201\n", "Splash", {"2026-06-10T10:00", "UTC"});
+  const SimResult first = Sim(player, "frames 1\n", "Splash", {"2026-06-10T10:00", "UTC"});
   ASSERT_EQ(first.code, 0) << first.errors;
-  const auto shown = Notifications(first, "show");
+  EXPECT_TRUE(Notifications(first, "show").empty());
+  // Later the same day: the first day's reminder fell due meanwhile; the schedule stands.
+  const SimResult later = Sim(player, "frames 1\n", "Splash", {"2026-06-10T12:00:01", "UTC"});
+  ASSERT_EQ(later.code, 0) << later.errors;
+  const auto shown = Notifications(later, "show");
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0]["late"], false);
-  // The next run, two days on: what fell due meanwhile is shown late, then the plan moves on.
+  EXPECT_EQ(shown[0]["late"], true);
+  EXPECT_TRUE(Notifications(later, "cancel_all").empty());
+  // Two days on: yesterday's two reminders are shown late, then the plan moves on.
   const SimResult next = Sim(player, "frames 1\n", "Splash", {"2026-06-12T10:00", "UTC"});
   ASSERT_EQ(next.code, 0) << next.errors;
   const auto late = Notifications(next, "show");

@@ -1,15 +1,21 @@
 #include "tests/support/stand_in_services.h"
 
+#include "ads/ads_manager.h"
+
 namespace marble::testing {
 
-void AdsManager::Reflect(Reflector<AdsManager>& r) {
-  r.method("showIntertital", &AdsManager::showIntertital)
-      .method("LoadInter", &AdsManager::LoadInter)
-      .method("showBanner", &AdsManager::showBanner)
-      .method("LoadRewardedAd", &AdsManager::LoadRewardedAd);
+void RecordingAds::Reflect(Reflector<RecordingAds>& r) {
+  r.method("showIntertital", &RecordingAds::showIntertital)
+      .method("LoadInter", &RecordingAds::LoadInter)
+      .method("showBanner", &RecordingAds::showBanner)
+      .method("LoadRewardedAd", &RecordingAds::LoadRewardedAd);
 }
-AdsManager& AdsManager::Add() { return GameObject::Create("AdsManager").AddComponent<AdsManager>(); }
+RecordingAds& RecordingAds::Add() {
+  // Stands in for the kept ads manager, which steps aside.
+  if (marble::AdsManager::Instance) marble::AdsManager::Instance->gameObject().SetActive(false);
+  return GameObject::Create("RecordingAds").AddComponent<RecordingAds>();
+}
 
-MARBLE_COMPONENT(AdsManager)
+MARBLE_COMPONENT(RecordingAds)
 
 }  // namespace marble::testing

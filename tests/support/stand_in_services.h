@@ -11,10 +11,10 @@
 
 namespace marble::testing {
 
-class AdsManager : public Component, public ads::AdsRequests {
+class RecordingAds : public Component, public ads::AdsRequests {
  public:
-  static void Reflect(Reflector<AdsManager>& r);
-  static AdsManager& Add();
+  static void Reflect(Reflector<RecordingAds>& r);
+  static RecordingAds& Add();
   void showIntertital() override { calls.push_back("showIntertital"); }
   void LoadInter() override { calls.push_back("LoadInter"); }
   void showBanner() override { calls.push_back("showBanner"); }

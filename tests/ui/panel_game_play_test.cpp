@@ -28,7 +28,7 @@ class PanelGamePlayTest : public testing::GameSceneFixture {
     GameData::HighestQuiz = (number - 1) % 3;
     GameData::TestRewardAds6 = variant;
     OpenGame(false);
-    ads = &testing::AdsManager::Add();
+    ads = &testing::RecordingAds::Add();
     Frames(2);  // the panel's first frame, then the level's
   }
   PanelGamePlay& panel() const { return Get<PanelGamePlay>(kPanel); }
@@ -52,7 +52,7 @@ class PanelGamePlayTest : public testing::GameSceneFixture {
     Get<engine::Button>(kNext).Click();
     Frames(1);
   }
-  testing::AdsManager* ads = nullptr;
+  testing::RecordingAds* ads = nullptr;
 };
 
 TEST_F(PanelGamePlayTest, FirstFrameStartsTheBanner) {
