@@ -31,7 +31,7 @@ TEST(CliTest, HelpVersionAndMistakesSayWhatToDo) {
            Case{{"lint", "--help"}, 0, true, "--verbose         also show what SDL"},
            Case{{"--version"}, 0, true, "marble (Marble Tumble Quest) 1."},
            Case{{}, 2, false, "usage: marble <command> [options]"},
-           Case{{"fly"}, 2, false, "marble: there is no command 'fly'; the commands are play, sim, autoplay and lint"},
+           Case{{"fly"}, 2, false, "marble: there is no command 'fly'; the commands are play, sim, autoplay, lint and import-questions"},
            Case{{"play", "--bogus"}, 2, false, "marble play: unknown option '--bogus'\n(marble play --help lists its options)"},
            Case{{"play", "--size", "wide"}, 2, false, "--size takes WIDTHxHEIGHT in pixels"},
        }) {
