@@ -22,7 +22,7 @@ TEST(CliTest, HelpVersionAndMistakesSayWhatToDo) {
   for (const Case& c : {
            Case{{"--help"}, 0, true, "usage: marble <command> [options]"},
            Case{{"-h"}, 0, true, "`marble <command> --help` tells more"},
-           Case{{"help"}, 0, true, "autoplay  play every level's walkthrough"},
+           Case{{"help"}, 0, true, "autoplay          play every level's walkthrough"},
            Case{{"help", "lint"}, 0, true, "usage: marble lint"},
            Case{{"play", "--help"}, 0, true, "F11 or Alt+Enter fills the"},
            Case{{"play", "--size", "300x400", "-h"}, 0, true, "--fullscreen      start on the whole screen"},

@@ -75,7 +75,7 @@ class ScreenShapesTest : public testing::GameSceneFixture {
 
   void CloseEveryPanel() {
     for (const char* open : {"Canvas/PanelWin", "Canvas/PanelSetting", "Canvas/PanelLanguages", "Canvas/PanelListLevel",
-                             "Canvas/PanelRate", "Canvas/PanelConnectInternet"})
+                             "Canvas/PanelRate", "Canvas/PanelConnectInternet", "Canvas/PanelGamePlay/PanelDark"})
       ObjectAt(open).SetActive(false);
   }
 };
@@ -85,15 +85,16 @@ TEST_F(ScreenShapesTest, EveryButtonLiesWholeOnScreenAndClicksOnEveryShapeFromTh
   for (const ScreenSize& s : {ScreenSize{1536, 2048}, ScreenSize{810, 1080}, ScreenSize{1080, 1920}, ScreenSize{540, 960},
                               ScreenSize{460, 1000}, ScreenSize{1080, 2400}, ScreenSize{900, 2100}, ScreenSize{600, 1400}}) {
     SCOPED_TRACE(std::to_string(s.width) + " x " + std::to_string(s.height));
-    StartGame();
-    GameData::HighestQuizText = 4;  // past level 1, which has no hint button
-    GameData::HighestQuiz = 3;
-    game->SetScreenSize(s.width, s.height);
-    OpenGame();
-    Frames(2);
     for (const char* panel : {"Canvas/PanelGamePlay", "Canvas/PanelWin", "Canvas/PanelSetting", "Canvas/PanelLanguages",
                               "Canvas/PanelListLevel", "Canvas/PanelRate"}) {
       SCOPED_TRACE(panel);
+      // A fresh game for each panel: a click may start what holds the screen (a video, a dialog).
+      StartGame();
+      GameData::HighestQuizText = 4;  // past level 1, which has no hint button
+      GameData::HighestQuiz = 3;
+      game->SetScreenSize(s.width, s.height);
+      OpenGame();
+      Frames(2);
       CheckPanel(panel, s);
     }
   }
