@@ -144,6 +144,14 @@ Act enable(FieldRef<Ref<Animator>> animator) {
   return {[animator](ScriptedPiece&) { (*animator)->set_enabled(true); }, NeedsReference(animator), {}};
 }
 
+Act restart(FieldRef<Ref<Animator>> animator) {
+  return {[animator](ScriptedPiece&) {
+            (*animator)->gameObject().SetActive(true);
+            (*animator)->Restart();
+          },
+          NeedsReference(animator), {}};
+}
+
 Act waitWin(double seconds) { return call("WaitWin", seconds); }
 
 Act call(std::string method, double seconds) {

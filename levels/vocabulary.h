@@ -174,6 +174,8 @@ Act hide(FieldRef<std::vector<Ref<GameObject>>> objects);
 Act show(FieldRef<Ref<Animator>> animator);
 // The animator is switched on, which plays its clip.
 Act enable(FieldRef<Ref<Animator>> animator);
+// The animator's object shown and its clip played again from the start, however far it had got.
+Act restart(FieldRef<Ref<Animator>> animator);
 // The class's own `WaitWin`, called by name after `seconds`.
 Act waitWin(double seconds);
 // A method of the class called by name after `seconds`; it runs even after the piece has hidden.

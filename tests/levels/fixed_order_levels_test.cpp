@@ -31,6 +31,7 @@ const OrderedLevel kLevels[] = {
     {"drag35a", {{"Hose", "HedgeSpot", nullptr}, {"Trimmer", "HedgeSpot", nullptr}}, 0},
     {"drag37a", {{"Bow", "CupidSpot", nullptr}, {"Arrow", "CupidSpot", nullptr}}, 2},
     {"drag38a", {{"Rollers", "HairSpot", nullptr}, {"Hood", "HairSpot", nullptr}}, 0.8},
+    {"drag47a", {{"CoffeePot", "CupSpot", "Coffee"}, {"Milk", "CupSpot", "Foam"}, {"CatStencil", "CupSpot", "CatArt"}}, 0},
     {"drag52a", {{"Frog", "FrogSpot", nullptr}, {"Crown", "FrogSpot", nullptr}, {"Kiss", "FrogSpot", nullptr}}, 2},
     {"drag55a", {{"Mask", "GirlSpot", "Dream"}, {"Fence", "DreamSpot", nullptr}, {"Sheep", "DreamSpot", nullptr}}, 0},
     {"drag58a", {{"Skateboard", "BoySpot", nullptr}, {"Rocket", "BoySpot", nullptr}}, 2},
@@ -179,6 +180,19 @@ TEST_F(FixedOrderLevels, TheBoyBrushesRinsesAndWashesEachOnceThenHoldingIt) {
   // Each of the three pieces starts the idle on its first frame.
   EXPECT_EQ(AnimationsPlayed("Boy"), (std::vector<std::string>{"idle", "idle", "idle", "danhRang", "danhRang_idle", "xucMieng", "xucMieng_idle",
                                                               "ruaMat", "win"}));
+}
+
+// The cat latte: the customer lights up only when the cat is drawn in the foam.
+TEST_F(FixedOrderLevels, TheCustomerLightsUpOnlyWithTheCatInTheFoam) {
+  OpenLevel("drag47a");
+  const auto& turns = TurnsOf("drag47a");
+  Place(turns[0]);
+  Place(turns[1]);
+  EXPECT_FALSE(Part("Delight").activeSelf());
+  Place(turns[2]);
+  EXPECT_TRUE(Part("Delight").activeSelf());
+  EXPECT_TRUE(Part("Coffee").activeSelf());
+  EXPECT_TRUE(Part("Foam").activeSelf());
 }
 
 }  // namespace

@@ -58,6 +58,11 @@ inline const std::vector<LevelRow>& LevelRows() {
       {"drag40a", {{"Clothes", "WardrobeSpot", 2}, {"Dress", "GirlSpot", 1}, {"Door", "WardrobeSpot", 3, 2}}, 0},
       {"drag41a", {{"Coat", "BodySpot", 3}, {"Hat", "HeadSpot", 2}, {"Beard", "HeadSpot", 1}}, 0},
       {"drag42a", {{"Scissors", "BeardSpot", 3}, {"Jacket", "BodySpot", 2}, {"Glasses", "HeadSpot", 1}}, 0},
+      {"drag44a", {{"RedCrayon", "AppleSpot", 2}, {"BlackCrayon", "PenguinSpot", 1}, {"BlueCrayon", "WhaleSpot", 3}}, 0},
+      // The shears' step is their touch of the tall grass, which shows the pink potion.
+      {"drag45a", {{"Shears", "GrassSpot", 1}, {"PinkPotion", "BedSpot", 2}}, 0},
+      {"drag46a", {{"BlueBalloon", "TableSpot", 2}, {"RedBalloon", "TableSpot", 1}, {"PinkBalloon", "TableSpot", 3}}, 0},
+      {"drag47a", {{"CoffeePot", "CupSpot", 1}, {"Milk", "CupSpot", 2, 1}, {"CatStencil", "CupSpot", 3, 2}}, 0},
       {"drag48a", {{"Cat", "MusicianSpot", 3}, {"Guitar", "MusicianSpot", 1}, {"Hat", "MusicianSpot", 2}}, 0},
       {"drag49a", {{"Candle3", "CakeSpot", 3}, {"Candle1", "CakeSpot", 1}, {"Candle2", "CakeSpot", 2}}, 0},
       {"drag50a", {{"Puppy", "BasketSpot", 1}, {"Pillow", "BasketSpot", 2, 1}, {"Zzz", "ManSpot", 3}}, 0},

@@ -67,6 +67,16 @@ constexpr const char* kRelayLevel = R"({"template": {"name": "Relay", "id": "lev
     {"type": "Relay", "fields": {"obj": "a", "objFit": "spot", "hintManager": "level", "isA": true}}]}
 ]}})";
 
+// Each piece's arrival plays the same sparkle again from its start.
+class Sparkler : public LevelPiece<Sparkler> {
+  Ref<Animator> sparkle;
+
+ public:
+  MARBLE_FIELDS(sparkle)
+  Script script() const { return {.arrival = {restart(sparkle), hideSelf}, .layered = false}; }
+};
+MARBLE_LEVEL(Sparkler)
+
 // A piece of a class with roles whose flags match none of them stays where it is let go.
 class Strays : public LevelPiece<Strays> {
   bool isA = false, isB = false;
@@ -115,6 +125,20 @@ constexpr const char* kLatecomerLevel = R"({"template": {"name": "Latecomer", "c
     {"type": "Latecomer", "fields": {"obj": "c", "objFit": "spotC", "isLast": true}}]}
 ]}})";
 
+constexpr const char* kSparkleClip = R"({"asset": "AnimationClip", "fields": {"duration": 1,
+  "curves": [{"path": "", "property": "rotation", "keys": [{"time": 0, "value": [0]}, {"time": 1, "value": [90]}]}]}})";
+
+constexpr const char* kSparklerLevel = R"({"template": {"name": "Sparkler", "children": [
+  {"name": "Spot", "id": "spot", "position": [0, 2, 0]},
+  {"name": "Sparkle", "id": "sparkle", "active": false, "components": [{"type": "Animator", "fields": {"clip": "clips/sparkle"}}]},
+  {"name": "A", "id": "a", "position": [3, -4, 0], "components": [
+    {"type": "BoxCollider2D", "fields": {"size": [1, 1]}},
+    {"type": "Sparkler", "fields": {"obj": "a", "objFit": "spot", "sparkle": "sparkle"}}]},
+  {"name": "B", "id": "b", "position": [-3, -4, 0], "components": [
+    {"type": "BoxCollider2D", "fields": {"size": [1, 1]}},
+    {"type": "Sparkler", "fields": {"obj": "b", "objFit": "spot", "sparkle": "sparkle"}}]}
+]}})";
+
 constexpr const char* kStraysLevel = R"({"template": {"name": "Strays", "id": "level",
   "components": [{"type": "HintManager", "fields": {"hint1": "hint1", "hint2": "hint2"}}],
   "children": [
@@ -136,6 +160,8 @@ class VocabularyTest : public LevelFixture {
     data.Write("skeletons/mixup.json", kSkeleton);
     data.Write("levels/mixup.json", kMixupLevel);
     data.Write("levels/latecomer.json", kLatecomerLevel);
+    data.Write("clips/sparkle.json", kSparkleClip);
+    data.Write("levels/sparkler.json", kSparklerLevel);
     data.Write("levels/relay.json", kRelayLevel);
     data.Write("levels/strays.json", kStraysLevel);
   }
@@ -193,6 +219,26 @@ TEST_F(VocabularyTest, APieceShownLateKeepsTheCountAndTakesItsTurn) {
   Drag("C", "SpotC");
   Seconds(0.5);
   EXPECT_TRUE(won());
+  EXPECT_EQ(Faults(), std::vector<std::string>{});
+}
+
+// restart: the hidden sparkle shows and plays; a later arrival plays it again from its start,
+// where enabling an animator that is already on would leave it running on.
+TEST_F(VocabularyTest, RestartShowsTheAnimatorsObjectAndPlaysItsClipFromTheStart) {
+  OpenLevel("sparkler");
+  const Animator& sparkle = PartComponent<Animator>("Sparkle");
+  Drag("A", "Spot");  // let go right on the spot: it lands at once
+  Frames(1);
+  ASSERT_FALSE(Part("A").activeSelf());
+  EXPECT_TRUE(Part("Sparkle").activeSelf());
+  EXPECT_TRUE(sparkle.isPlaying());
+  Seconds(0.6);
+  ASSERT_GT(sparkle.time(), 0.5f);
+  Drag("B", "Spot");
+  Frames(1);
+  ASSERT_FALSE(Part("B").activeSelf());
+  EXPECT_LT(sparkle.time(), 0.1f);
+  EXPECT_TRUE(sparkle.isPlaying());
   EXPECT_EQ(Faults(), std::vector<std::string>{});
 }
 

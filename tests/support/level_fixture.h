@@ -57,8 +57,7 @@ class LevelFixture : public GameSceneFixture {
   std::vector<std::string> AnimationsPlayed(const std::string& path) const;
   // Whether slot `slot` of the skeleton at `path` shows `attachment` ("" for nothing).
   std::string Showing(const std::string& path, const std::string& slot) const;
-
- private:
+  // Where a world point shows on the screen, for a test that moves the finger itself.
   engine::Vec2 OnScreen(engine::Vec3 world) const;
 };
 
