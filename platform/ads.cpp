@@ -84,9 +84,11 @@ void AdsService::Initialize(std::function<void()> initialized) {
 
 void AdsService::Load(AdFormat format, const std::string& unit) {
   UnitState& now = state(format, unit);
-  if (!initialized_ || now != UnitState::Empty) {
+  // App-open ads come from an SDK of their own, which needs no initialising.
+  const bool unready = !initialized_ && format != AdFormat::AppOpen;
+  if (unready || now != UnitState::Empty) {
     Call("load", format, unit,
-         {{"ignored", !initialized_ ? "not initialised" : now == UnitState::Loading ? "in flight" : "ready"}});
+         {{"ignored", unready ? "not initialised" : now == UnitState::Loading ? "in flight" : "ready"}});
     return;
   }
   Call("load", format, unit);

@@ -43,11 +43,9 @@ class HeadlessReview final : public ReviewBackend {
 }  // namespace
 
 ReviewService::ReviewService() : PlatformService(std::make_unique<HeadlessReview>(*this)) {}
-ReviewService::~ReviewService() { *alive_ = false; }
+ReviewService::~ReviewService() = default;
 
 ReviewService& ReviewService::Current() { return Engine::Current().Service<ReviewService>(); }
-
-double ReviewService::Now() { return Engine::Current().clock().realtime; }
 
 std::shared_ptr<ReviewOperation> ReviewService::RequestReviewFlow() {
   auto operation = std::make_shared<ReviewOperation>();
@@ -87,35 +85,6 @@ std::shared_ptr<ReviewOperation> ReviewService::LaunchReviewFlow(const std::shar
   return operation;
 }
 
-void ReviewService::After(double seconds, std::function<void()> work) {
-  due_.push_back({Now() + std::max(0.0, seconds), std::move(work)});
-  if (watching_) return;
-  watching_ = true;
-  Engine::Current().PostToMainThread([this, alive = alive_] {
-    if (*alive) RunDue();
-  });
-}
-
-void ReviewService::RunDue() {
-  watching_ = false;
-  const double now = Now();
-  // Work may add work; what it adds is looked at from the next frame on.
-  std::vector<Due> ready;
-  for (auto it = due_.begin(); it != due_.end();) {
-    if (it->at <= now + 1e-9) {
-      ready.push_back(std::move(*it));
-      it = due_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  for (Due& d : ready) d.work();
-  if (!due_.empty() && !watching_) {
-    watching_ = true;
-    Engine::Current().PostToMainThread([this, alive = alive_] {
-      if (*alive) RunDue();
-    });
-  }
-}
+void ReviewService::After(double seconds, std::function<void()> work) { due_.After(seconds, std::move(work)); }
 
 }  // namespace marble::engine

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/due_work.h"
 #include "platform/engine/service.h"
 
 namespace marble::engine {
@@ -102,19 +103,8 @@ class ReviewService : public PlatformService<ReviewBackend> {
   void After(double seconds, std::function<void()> work);
 
  private:
-  static double Now();
-  // Runs the work that is due, and looks again next frame while any is left.
-  void RunDue();
-
   ReviewScript script_;
-  struct Due {
-    double at;
-    std::function<void()> work;
-  };
-  std::vector<Due> due_;
-  bool watching_ = false;  // a look at the due work is posted for the next frame
-  // Posted looks outlive nothing: they find the service through this flag, cleared when it goes.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  DueWork due_;
   std::vector<std::shared_ptr<ReviewInfo>> unused_;  // requests answered and not yet launched
 };
 

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <malloc.h>
 #include <numbers>
 
 namespace marble::desktop {
@@ -18,6 +19,10 @@ namespace {
 constexpr std::size_t kMostTextures = 4000;  // past this the cache starts over
 constexpr long long kSweepEvery = 300;        // frames between looks for unused textures
 constexpr long long kKeepUnused = 600;        // frames a texture may go undrawn and stay
+// Bytes the textures and the decoded pictures may hold before the least recently drawn go, even
+// if drawn lately: a long session must not grow without end.
+constexpr std::size_t kMostTextureBytes = std::size_t{48} << 20;
+constexpr std::size_t kMostPictureBytes = std::size_t{16} << 20;
 
 Rgba8Image FromSurface(SDL_Surface* surface) {
   Rgba8Image image;
@@ -66,20 +71,68 @@ void TextureCache::Clear() {
 void TextureCache::EndFrame() {
   // Only between frames: the frame just drawn may have used any of them.
   if (sprites_made_.size() + labels_.size() > kMostTextures) Clear();
-  if (++frame_ % kSweepEvery != 0) return;
-  const long long oldest = frame_ - kKeepUnused;
-  std::erase_if(sprites_made_, [&](auto& entry) {
-    if (entry.second.lastUsed >= oldest) return false;
-    if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+  if (++frame_ % kSweepEvery == 0) Sweep();
+}
+
+namespace {
+
+std::size_t BytesOf(SDL_Texture* texture) {
+  int width = 0, height = 0;
+  if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) return 0;
+  return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+}
+
+// Drops the entries of `cache` last used before `oldest`, then the least recently used ones
+// (never any used this frame) until their bytes are within `budget`; returns the bytes freed.
+template <class Cache, class Bytes, class Free>
+std::size_t Evict(Cache& cache, long long oldest, long long now, std::size_t budget, Bytes bytes, Free free) {
+  std::size_t kept = 0, freed = 0;
+  std::vector<std::pair<long long, typename Cache::iterator>> byAge;
+  for (auto it = cache.begin(); it != cache.end();) {
+    const std::size_t size = bytes(it->second);
+    if (it->second.lastUsed < oldest) {
+      free(it->second);
+      freed += size;
+      it = cache.erase(it);
+      continue;
+    }
+    kept += size;
+    if (it->second.lastUsed < now) byAge.emplace_back(it->second.lastUsed, it);
+    ++it;
+  }
+  if (kept <= budget) return freed;
+  std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [age, it] : byAge) {
+    if (kept <= budget) break;
+    const std::size_t size = bytes(it->second);
+    free(it->second);
+    kept -= size;
+    freed += size;
+    cache.erase(it);
+  }
+  return freed;
+}
+
+}  // namespace
+
+void TextureCache::Sweep() {
+  const long long oldest = frame_ - kKeepUnused, drawn = frame_ - 1;  // the frame just drawn
+  const auto destroy = [this](auto& entry) {
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
     ++dropped_;
-    return true;
-  });
-  std::erase_if(labels_, [&](auto& entry) {
-    if (entry.second.lastUsed >= oldest) return false;
-    if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
-    ++dropped_;
-    return true;
-  });
+  };
+  const auto textureBytes = [](const auto& entry) { return BytesOf(entry.texture); };
+  // The labels share the textures' budget, counted after the sprites.
+  std::size_t freed = Evict(sprites_made_, oldest, drawn, kMostTextureBytes, textureBytes, destroy);
+  std::size_t spriteBytes = 0;
+  for (const auto& [key, made] : sprites_made_) spriteBytes += BytesOf(made.texture);
+  freed += Evict(labels_, oldest, drawn, kMostTextureBytes - std::min(spriteBytes, kMostTextureBytes), textureBytes, destroy);
+  const auto pictureBytes = [](const Picture& p) { return p.image.pixels.size(); };
+  const auto none = [](Picture&) {};
+  freed += Evict(files_, oldest, drawn, kMostPictureBytes, pictureBytes, none);
+  freed += Evict(emoji_, oldest, drawn, kMostPictureBytes, pictureBytes, none);
+  // A level left behind frees megabytes at once: give them back to the system.
+  if (freed >= (std::size_t{1} << 20)) malloc_trim(0);
 }
 
 SDL_Texture* TextureCache::Upload(const Rgba8Image& image) {
@@ -98,18 +151,24 @@ SDL_Texture* TextureCache::Upload(const Rgba8Image& image) {
 }
 
 const Rgba8Image& TextureCache::EmojiPicture(const std::string& glyphs) {
-  if (auto it = emoji_.find(glyphs); it != emoji_.end()) return it->second;
+  if (auto it = emoji_.find(glyphs); it != emoji_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.image;
+  }
   Rgba8Image picture;
   if (TTF_Font* font = fonts_.Emoji()) {
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, glyphs.c_str(), SDL_Color{255, 255, 255, 255});
     picture = FromSurface(surface);
     SDL_FreeSurface(surface);
   }
-  return emoji_[glyphs] = std::move(picture);
+  return (emoji_[glyphs] = Picture{std::move(picture), frame_}).image;
 }
 
 const Rgba8Image& TextureCache::FilePicture(const std::string& name, const std::string& sprite) {
-  if (auto it = files_.find(name); it != files_.end()) return it->second;
+  if (auto it = files_.find(name); it != files_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.image;
+  }
   Rgba8Image picture;
   engine::Engine& engine = engine::Engine::Current();
   const std::filesystem::path file = engine.assets().root() / name;
@@ -120,7 +179,7 @@ const Rgba8Image& TextureCache::FilePicture(const std::string& name, const std::
     engine.WriteLog(engine::LogLevel::Error, "the picture " + file.string() + " of the sprite '" + sprite +
                                                  "' cannot be read: " + IMG_GetError());
   }
-  return files_[name] = std::move(picture);
+  return (files_[name] = Picture{std::move(picture), frame_}).image;
 }
 
 SDL_Texture* TextureCache::Find(std::string_view name, int width, int height, const SDL_Rect& shown, int turn) {

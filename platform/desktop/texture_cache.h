@@ -108,7 +108,14 @@ class TextureCache {
   long long frame_ = 0;
   std::map<std::string, Text, std::less<>> labels_;
   std::string labelKey_;
-  std::map<std::string, Rgba8Image> emoji_, files_;
+  // Decoded pictures, kept while sprites that use them may still be painted at new sizes.
+  struct Picture {
+    Rgba8Image image;
+    long long lastUsed = 0;
+  };
+  std::map<std::string, Picture> emoji_, files_;
+  // Frees what nothing has drawn for a while, and the oldest beyond the byte budgets.
+  void Sweep();
   std::size_t made_ = 0;
   std::chrono::steady_clock::time_point frameStart_{};
   std::optional<std::chrono::milliseconds> budget_;

@@ -56,6 +56,11 @@ float Thickness(const Collider2D::Shape& s) { return s.circle ? 2 * s.radius : 2
 
 }  // namespace
 
+Collider2D::Box Collider2D::SweptBox(const Shape& before, const Shape& after) {
+  const Bounds way = Union(BoundsOf(before), BoundsOf(after));
+  return {way.min, way.max};
+}
+
 bool Collider2D::SweptShapesTouch(const Shape& a0, const Shape& a1, const Shape& b0, const Shape& b1) {
   if (ShapesTouch(a1, b1)) return true;
   if (!Overlap(Union(BoundsOf(a0), BoundsOf(a1)), Union(BoundsOf(b0), BoundsOf(b1)))) return false;

@@ -31,6 +31,12 @@ class Collider2D : public Component {
   // Whether two shapes moving in a straight line from `a0`, `b0` to `a1`, `b1` over one step
   // touch somewhere on the way, so that a shape moved fast does not pass through another unseen.
   static bool SweptShapesTouch(const Shape& a0, const Shape& a1, const Shape& b0, const Shape& b1);
+  // The box around a shape's way from `before` to `after`: two shapes whose boxes are apart
+  // cannot touch on their way.
+  struct Box {
+    Vec2 min, max;
+  };
+  static Box SweptBox(const Shape& before, const Shape& after);
 
   // The shape at the last physics step it took part in, and that step's number.
   Shape lastShape;
@@ -65,6 +71,7 @@ struct ContactCandidate {
   const Rigidbody2D* body;
   Collider2D::Shape shape;
   Collider2D::Shape before;  // at the previous step; the same as `shape` when it was not there
+  Collider2D::Box way;       // around both
 };
 
 // Marks an object (and its children's shapes) as a moving body whose contacts are reported.

@@ -47,6 +47,7 @@ Engine::~Engine() {
   for (RoutineEntry& r : routines_)
     if (r.handle) r.handle.destroy();
   routines_.clear();
+  routineOwners_.Clear();
   UnloadScenes();
   MarkRoots(*kept_);
   std::vector<Object*> none;
@@ -334,7 +335,11 @@ void Engine::MarkForDestruction(GameObject& o) {
 
 void Engine::FinishDestruction(std::vector<Object*>& tops) {
   std::erase_if(live_, [](Component* c) { return c->destroying_; });
-  std::erase_if(invokes_, [](const InvokeEntry& e) { return e.done || !ObjectRegistry::Resolve(e.owner); });
+  std::erase_if(invokes_, [this](const InvokeEntry& e) {
+    if (!e.done && ObjectRegistry::Resolve(e.owner)) return false;
+    invokeOwners_.Remove(e.owner);
+    return true;
+  });
   for (Object* top : tops) {
     if (auto* component = dynamic_cast<Component*>(top)) {
       auto& list = component->owner_->components_;

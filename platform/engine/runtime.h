@@ -300,6 +300,23 @@ class Engine {
     bool done = false;
   };
   std::vector<InvokeEntry> invokes_;
+  // How many routines and deferred calls each owner has listed, so that stopping or cancelling
+  // those of an owner that has none (most objects, when a level is torn down) costs nothing.
+  class OwnerCounts {
+   public:
+    void Add(ObjectId owner) { ++counts_[Key(owner)]; }
+    void Remove(ObjectId owner) {
+      const auto it = counts_.find(Key(owner));
+      if (it != counts_.end() && --it->second == 0) counts_.erase(it);
+    }
+    bool Has(ObjectId owner) const { return counts_.contains(Key(owner)); }
+    void Clear() { counts_.clear(); }
+
+   private:
+    static std::uint64_t Key(ObjectId id) { return std::uint64_t{id.generation} << 32 | id.index; }
+    std::unordered_map<std::uint64_t, std::uint32_t> counts_;
+  };
+  OwnerCounts routineOwners_, invokeOwners_;
 
   struct PointerEvent {
     enum class Kind { Down, Move, Up } kind;

@@ -171,15 +171,21 @@ void Engine::DetectContacts() {
     const Collider2D::Shape shape = c->WorldShape();
     // A shape that was not in the last step (just shown, enabled or created) has no way behind it.
     const bool wasThere = c->lastStep != 0 && c->lastStep + 1 == fixedStep_;
-    contactScratch_.push_back({c, BodyOf(c->gameObject()), shape, wasThere ? c->lastShape : shape});
+    const Collider2D::Shape before = wasThere ? c->lastShape : shape;
+    contactScratch_.push_back({c, BodyOf(c->gameObject()), shape, before, Collider2D::SweptBox(before, shape)});
     c->lastShape = shape;
     c->lastStep = fixedStep_;
   }
+  // Sort and sweep: the shapes in order of their ways' left edges, each set only against those
+  // that start before its way ends, so far-apart shapes cost nothing. The pairs are sorted after.
+  std::sort(contactScratch_.begin(), contactScratch_.end(),
+            [](const ContactCandidate& a, const ContactCandidate& b) { return a.way.min.x < b.way.min.x; });
   touchingNext_.clear();
   for (std::size_t i = 0; i < contactScratch_.size(); ++i) {
-    for (std::size_t j = i + 1; j < contactScratch_.size(); ++j) {
-      const ContactCandidate& a = contactScratch_[i];
+    const ContactCandidate& a = contactScratch_[i];
+    for (std::size_t j = i + 1; j < contactScratch_.size() && contactScratch_[j].way.min.x <= a.way.max.x; ++j) {
       const ContactCandidate& b = contactScratch_[j];
+      if (b.way.min.y > a.way.max.y || a.way.min.y > b.way.max.y) continue;
       if (&a.collider->gameObject() == &b.collider->gameObject()) continue;
       // Shapes without a body never meet; the shapes of one body never meet each other.
       if (a.body == b.body) continue;

@@ -20,6 +20,7 @@ void BeginWait(WaitState& wait, WaitState::Kind kind, double amount) {
 RoutineHandle Engine::StartRoutine(Component& owner, Routine routine) {
   const std::uint64_t id = nextRoutineId_++;
   routines_.push_back({id, owner.id(), routine.Release()});
+  routineOwners_.Add(owner.id());
   ResumeRoutine(routines_.size() - 1);  // the body runs at once up to its first wait
   return {id};
 }
@@ -61,6 +62,7 @@ void Engine::StopRoutine(RoutineHandle handle) {
 
 void Engine::StopRoutines(const Component& owner) {
   const ObjectId id = owner.id();
+  if (!routineOwners_.Has(id)) return;
   for (RoutineEntry& r : routines_) {
     if (r.owner != id || !r.handle) continue;
     r.stopped = true;
@@ -113,7 +115,11 @@ void Engine::RunRoutines() {
     }
     if (ready) ResumeRoutine(i);
   }
-  std::erase_if(routines_, [](const RoutineEntry& r) { return !r.handle && !r.running; });
+  std::erase_if(routines_, [this](const RoutineEntry& r) {
+    if (r.handle || r.running) return false;
+    routineOwners_.Remove(r.owner);
+    return true;
+  });
 }
 
 namespace {
@@ -136,16 +142,19 @@ void Engine::ScheduleInvoke(Component& owner, std::string_view method, double se
   if (info->arg != ArgKind::None)
     throw EngineError("Invoke: " + owner.type().name() + "." + std::string(method) + " takes an argument");
   invokes_.push_back({owner.id(), info, clock_.time + std::max(seconds, 0.0), clock_.frame});
+  invokeOwners_.Add(owner.id());
 }
 
 void Engine::CancelInvokes(const Component& owner, std::string_view method) {
   if (!method.empty()) InvokedMethod(owner, method, "CancelInvoke");
+  if (!invokeOwners_.Has(owner.id())) return;
   for (InvokeEntry& e : invokes_)
     if (e.owner == owner.id() && (method.empty() || e.method->name == method)) e.done = true;
 }
 
 bool Engine::IsInvoking(const Component& owner, std::string_view method) const {
   if (!method.empty()) InvokedMethod(owner, method, "IsInvoking");
+  if (!invokeOwners_.Has(owner.id())) return false;
   return std::any_of(invokes_.begin(), invokes_.end(), [&](const InvokeEntry& e) {
     return !e.done && e.owner == owner.id() && (method.empty() || e.method->name == method);
   });
@@ -163,7 +172,11 @@ void Engine::RunDeferredCalls() {
     const MethodInfo* method = invokes_[i].method;
     Guard(*owner, method->name, [&] { method->call(owner->type().Self(*owner), MethodArg{}); });
   }
-  if (any) std::erase_if(invokes_, [](const InvokeEntry& e) { return e.done; });
+  if (any) std::erase_if(invokes_, [this](const InvokeEntry& e) {
+    if (!e.done) return false;
+    invokeOwners_.Remove(e.owner);
+    return true;
+  });
 }
 
 }  // namespace marble::engine

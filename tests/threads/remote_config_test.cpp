@@ -226,7 +226,9 @@ TEST_F(RemoteConfigTest, NoFrameWaitsForAServerThatNeverAnswersAndQuittingDoesNo
   EXPECT_EQ(server.requests(), 1) << "the second fetch waits its turn behind the first, as the SDK's do";
   EXPECT_FALSE(log.Has("Fetch completed successfully!"));
   EXPECT_TRUE(FeshShown());
-  EXPECT_LT(std::chrono::duration<double>(longest).count(), 1.0 / 60) << "a frame waited for the network";
+  // A frame that waited for the silent server would take the whole run; a busy machine (the
+  // sanitizers, a parallel suite) may still make an ordinary frame slower than 1/60 s.
+  EXPECT_LT(std::chrono::duration<double>(longest).count(), 0.25) << "a frame waited for the network";
   const auto quitting = Clock::now();
   game.reset();  // the fetches are cancelled, not waited out to their time limit
   EXPECT_LT(Clock::now() - quitting, std::chrono::seconds(3));

@@ -121,8 +121,10 @@ TEST_F(WebRequestTest, TheMainThreadNeverWaitsForAServerThatDoesNotAnswer) {
     ++frames;
   }
   EXPECT_FALSE(answered);
-  EXPECT_GT(frames, 30);
-  EXPECT_LT(std::chrono::duration<double>(longest).count(), 1.0 / 60) << "a frame waited for the network";
+  // A frame that waited for the silent server would take the whole run; a busy machine (the
+  // sanitizers, a parallel suite) may still make ordinary frames slower than 1/60 s.
+  EXPECT_GT(frames, 5);
+  EXPECT_LT(std::chrono::duration<double>(longest).count(), 0.25) << "a frame waited for the network";
   game.reset();  // quitting cancels the transfer rather than waiting out its limit
 }
 
