@@ -75,6 +75,7 @@ int RunPlayWindow(const PlayOptions& options, std::ostream& errors, const FrameH
     desktop::GameWindow window({app.productName, opening.width, opening.height, opening.fullscreen, false});
     GameSession session(options.common, NetworkFor(options), window.gameWidth(), window.gameHeight());
     engine::Engine& engine = session.engine();
+    engine.SetPlatform(engine::RuntimePlatform::LinuxPlayer);
     ErrorLines log(engine, errors, "marble play");
 
     std::unique_ptr<desktop::SdlAudio> audio;
@@ -130,6 +131,7 @@ int RunScreenshot(const PlayOptions& options, std::ostream& errors, const FrameH
     desktop::GameWindow window({"", options.width, options.height, false, true});
     GameSession session(options.common, NetworkFor(options), window.gameWidth(), window.gameHeight());
     engine::Engine& engine = session.engine();
+    engine.SetPlatform(engine::RuntimePlatform::LinuxPlayer);
     ErrorLines log(engine, errors, "marble play");
 
     session.OpenScene(options.scene.value_or(session.app().firstScene));
