@@ -101,6 +101,26 @@ inline const std::vector<LevelRow>& LevelRows() {
        {{"Pencil", "BoardSpot", 0, kNever}, {"Crayon", "BoardSpot", 0, kNever}, {"Chalk", "BoardSpot", 1},
         {"Brush", "BoardSpot", 0, kNever}},
        0},
+      {"drag96a", {{"Wand", "MagicianSpot", 2}, {"Hat", "MagicianSpot", 1}}, 3},
+      {"drag96ab", {{"Hose", "HouseSpot", 1}, {"Trimmer", "BushSpot", 2, 1}}, 2},
+      {"drag97a",
+       {{"IceCream", "GirlSpot", 0, kNever}, {"Fan", "GirlSpot", 0, kNever}, {"Coat", "GirlSpot", 1},
+        {"Sunglasses", "GirlSpot", 0, kNever}},
+       0},
+      {"drag98a", {{"Cat", "BasketSpot", 3}, {"Panda", "BambooSpot", 1}, {"Dog", "KennelSpot", 2}}, 0},
+      {"drag98ab", {{"Rags", "BoySpot", 2}, {"Eyeball", "BoySpot", 1}, {"Paint", "BoySpot", 3, 2}}, 0},
+      {"drag99a", {{"Top", "GirlSpot", 2}, {"Scissors", "GirlSpot", 1}, {"Socks", "GirlSpot", 3, 2}}, 0},
+      {"drag99ab", {{"Ball", "PawSpot", 0, kNever}, {"Thorn", "Ouch", 1}, {"Banana", "PawSpot", 0, kNever}}, 1.3},
+      {"drag100a", {{"Star", "CardSpot", 1}, {"Heart", "CardSpot", 2}, {"Pen", "CardSpot", 3, 2}}, 0},
+      {"drag100ab", {{"Teddy", "BabySpot", 2}, {"Pacifier", "BabySpot", 1}}, 0},  // the cradle wins
+      {"drag101a", {{"Stove", "StoveSpot", 3}, {"Cupboard", "CupboardSpot", 2}, {"Table", "TableSpot", 1}}, 0},
+      {"drag102a", {{"Speaker", "SpeakerSpot", 2}, {"Jacket", "SingerSpot", 1}, {"Mic", "SingerSpot", 3, 2}}, 0},
+      {"drag107a", {{"Plank", "KennelSpot", 1}, {"Nail", "KennelSpot", 2, 1}, {"Hammer", "KennelSpot", 3, 2}}, 3},
+      {"drag108a", {{"Bell", "TreeSpot", 3}, {"Star", "TreeSpot", 1}, {"Bauble", "TreeSpot", 2}}, 0.8},
+      {"drag110ab", {{"Hose", "SheepSpot", 1}, {"Trimmer", "SheepSpot", 2, 1}}, 2},
+      {"drag111a", {{"Gown", "BoySpot", 2}, {"Wig", "BoySpot", 1}, {"Slippers", "BoySpot", 3, 2}}, 0},
+      {"drag112ab", {{"Boots", "BoySpot", 3}, {"Cap", "BoySpot", 1}, {"Kit", "BoySpot", 2}}, 2.5},
+      {"drag114a", {{"Whip", "TamerSpot", 2}, {"Coat", "TamerSpot", 1}}, 2},
   };
   return rows;
 }
