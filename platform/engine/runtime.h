@@ -115,6 +115,9 @@ class Engine {
   void PointerMove(Vec2 screen);
   void PointerUp(Vec2 screen);
   Vec2 pointerPosition() const { return pointer_; }
+  // The phone's back key (Escape on the desktop), seen by `backPressed()` during the next frame.
+  void PressBack() { backQueued_ = true; }
+  bool backPressed() const { return backThisFrame_; }
 
   // Application focus and pause changes, delivered at once to every live component.
   void SetFocus(bool hasFocus);
@@ -128,6 +131,8 @@ class Engine {
   void SetScreenSize(int width, int height);
   int screenWidth() const { return screenWidth_; }
   int screenHeight() const { return screenHeight_; }
+  RuntimePlatform platform() const { return platform_; }
+  void SetPlatform(RuntimePlatform platform) { platform_ = platform; }
 
   // The platform services of this run (see platform/engine/service.h): made on first use, gone
   // with the engine, so every run starts fresh. Main thread only.
@@ -259,6 +264,7 @@ class Engine {
   std::unique_ptr<NetworkProbe> network_;
   std::mt19937 random_;
   int screenWidth_, screenHeight_;
+  RuntimePlatform platform_ = RuntimePlatform::Android;
   Clock clock_;
 
   std::vector<std::unique_ptr<Scene>> scenes_;  // loaded scenes; kept_ is one of them
@@ -324,6 +330,7 @@ class Engine {
   ObjectId pressedObject_;
   ObjectId pressedButton_;
   bool pointerHeld_ = false;
+  bool backQueued_ = false, backThisFrame_ = false;
   bool inFrame_ = false;  // RunFrame is running
 
   std::vector<std::pair<ObjectId, ObjectId>> touching_, touchingNext_;  // contact pairs, sorted

@@ -191,6 +191,16 @@ const LevelCase kLevels[] = {
      false, {{"micro_TURNON", ""}, {"not_nhac_1", ""}, {"not_nhac_4", ""}, {"not_nhac_5", ""}},
      {{"not_nhac_1", "not_nhac_1"}, {"not_nhac_4", "not_nhac_2"}, {"not_nhac_5", "not_nhac_3"}, {"body", "jacket"}}, nullptr, "rock",
      0},
+    // Grandpa's rod: the magnet and the crank in either order; the ring comes up on the magnet.
+    {"drag119ab", "Grandpa",
+     {{"Magnet", "LineSpot", {{"namcham_TURNON", "namcham_TURNON"}}},
+      {"Crank", "ReelSpot", {{"tayquay_TURNON", "tayquay_TURNON"}}},
+      {"Ring", "GrandpaSpot", {}, "reel"}},
+     false, {{"namcham_TURNON", ""}, {"tayquay_TURNON", ""}, {"ring", ""}}, {{"ring", "ring"}, {"head", "head_happy"}}, nullptr, "cheer", 2.5},
+    // The birthday puppy: collar first; the cake is set before it as it puts on its party hat.
+    {"drag120ab", "Puppy",
+     {{"Collar", "PuppySpot", {{"necklace_TurnON", "necklace"}}}, {"Cake", "PuppySpot", {}, "party"}},
+     false, {{"necklace_TurnON", ""}, {"cake", ""}}, {{"cake", "cake"}, {"head", "head_happy"}}, nullptr, "party", 0},
 };
 
 class DressUpLevels : public LevelFixture {

@@ -121,6 +121,9 @@ inline const std::vector<LevelRow>& LevelRows() {
       {"drag111a", {{"Gown", "BoySpot", 2}, {"Wig", "BoySpot", 1}, {"Slippers", "BoySpot", 3, 2}}, 0},
       {"drag112ab", {{"Boots", "BoySpot", 3}, {"Cap", "BoySpot", 1}, {"Kit", "BoySpot", 2}}, 2.5},
       {"drag114a", {{"Whip", "TamerSpot", 2}, {"Coat", "TamerSpot", 1}}, 2},
+      {"drag118a", {{"Roll", "BoySpot", 1}}, 0},
+      {"drag119ab", {{"Crank", "ReelSpot", 2}, {"Magnet", "LineSpot", 1}, {"Ring", "GrandpaSpot", 3, 2}}, 2.5},
+      {"drag120ab", {{"Collar", "PuppySpot", 1}, {"Cake", "PuppySpot", 2, 1}}, 0},
   };
   return rows;
 }
