@@ -4,7 +4,7 @@
 # namespaces, statics) must be specific to their file. The files named after ALONE (relative to
 # the calling folder) are compiled on their own: a test that declares a class by a name the game
 # also uses, on purpose. MARBLE_UNITY=OFF compiles every file on its own.
-option(MARBLE_UNITY "Compile the level scripts and the tests in unity groups" ON)
+option(MARBLE_UNITY "Compile the game's libraries, the level scripts and the tests in unity groups" ON)
 
 function(marble_unity_groups target count)
   if(NOT MARBLE_UNITY)
@@ -32,4 +32,9 @@ function(marble_unity_groups target count)
     set_property(SOURCE "${source}" PROPERTY UNITY_GROUP "${target}_${group}")
   endforeach()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # g++ takes a source included into a unit for a header, and warns of what a header may not
+    # hold (a coroutine frame whose state is a type of the file's own).
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
 endfunction()
