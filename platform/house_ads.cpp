@@ -84,7 +84,8 @@ void HouseAdCard::Close() {
 // ---- the banner -------------------------------------------------------------------------------
 
 void HouseAdBanner::Reflect(Reflector<HouseAdBanner>& r) {
-  r.field("picture", &HouseAdBanner::picture)
+  r.field("strip", &HouseAdBanner::strip)
+      .field("picture", &HouseAdBanner::picture)
       .field("title", &HouseAdBanner::title)
       .field("tagline", &HouseAdBanner::tagline)
       .field("height", &HouseAdBanner::height);
@@ -96,14 +97,17 @@ void HouseAdBanner::ShowAd(const HouseAd& ad) {
   if (tagline) tagline->SetText(ad.tagline);
 }
 
-// The strip's centre sits half its height above the screen's bottom edge, whatever the shape.
 void HouseAdBanner::Place() {
   const Canvas* canvas = CanvasOf(gameObject());
-  if (!canvas) return;
+  if (!canvas || !strip) return;
   const float bottom = canvas->ScreenToCanvas({0, 0}).y;
-  Vec3 at = transform().localPosition();
+  const float screenHeight = -2 * bottom;
+  const float levelHeight = canvas->referenceResolution.x * 4 / 3;  // the 3:4 screen the levels fill
+  const bool room = (screenHeight - levelHeight) / 2 + 0.5f >= height;
+  if (strip->activeSelf() != room) strip->SetActive(room);
+  Vec3 at = strip->transform().localPosition();
   at.y = bottom + height / 2;
-  transform().SetLocalPosition(at);
+  strip->transform().SetLocalPosition(at);
 }
 
 // ---- the presenter ----------------------------------------------------------------------------
@@ -148,7 +152,7 @@ void HouseAdPresenter::SetBannerShown(bool shown) {
   }
   if (!banner_) return;
   if (shown && !banner_->activeSelf())
-    if (auto* strip = banner_->GetComponentInChildren<HouseAdBanner>(true)) strip->ShowAd(NextAd());
+    if (auto* strip = banner_->GetComponent<HouseAdBanner>()) strip->ShowAd(NextAd());
   banner_->SetActive(shown);
 }
 

@@ -63,11 +63,15 @@ class HouseAdCard : public Component {
   AdPresentation presentation_;
 };
 
-// The banner strip: one house ad, placed along the bottom edge of whatever screen there is.
+// The banner: one house ad on a strip along the bottom edge of whatever screen there is. The
+// levels are laid out to fill a 3:4 screen, and a taller one shows more of the scene above and
+// below them; the strip takes that room below, so it never covers a piece. Where the room is
+// less than the strip (a screen near 3:4), the strip is not drawn.
 class HouseAdBanner : public Component {
  public:
   static void Reflect(Reflector<HouseAdBanner>& r);
   void ShowAd(const HouseAd& ad);
+  bool stripShown() const { return strip && strip->activeSelf(); }
   float height = 150;  // canvas units
 
  protected:
@@ -76,6 +80,7 @@ class HouseAdBanner : public Component {
 
  private:
   void Place();
+  Ref<GameObject> strip;
   Ref<Image> picture;
   Ref<RichTextLabel> title, tagline;
 };

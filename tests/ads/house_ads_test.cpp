@@ -113,9 +113,10 @@ TEST_F(HouseAdsTest, ARewardedCardSaysWhenTheRewardComesAndPaysOnlyIfWatched) {
   }
 }
 
-// The banner lies along the bottom edge of every screen shape, under the kept ads object, and
-// comes and goes with the game's calls; each showing takes the next ad.
-TEST_F(HouseAdsTest, TheBannerStripSitsOnTheBottomEdgeOfEveryScreen) {
+// The banner lies along the bottom edge, in the room a screen taller than the levels' 3:4 has
+// below them, under the kept ads object; on a 3:4 screen there is none and the strip is left out.
+// It comes and goes with the game's calls, and each showing takes the next ad.
+TEST_F(HouseAdsTest, TheBannerStripSitsOnTheBottomEdgeWhereThereIsRoomBelowTheLevel) {
   Open();
   EXPECT_FALSE(presenter->banner()) << "nothing is drawn before the game asks";
   ads().showBanner();  // as the gameplay panel does at its start, once the SDK is up
@@ -123,14 +124,24 @@ TEST_F(HouseAdsTest, TheBannerStripSitsOnTheBottomEdgeOfEveryScreen) {
   ASSERT_TRUE(banner);
   EXPECT_EQ(banner->parent(), &ads().gameObject());
   EXPECT_TRUE(banner->activeSelf());
-  const auto& strip = Get<engine::HouseAdBanner>("AdsManager/HouseAdBanner/Strip");
-  for (const auto& [width, height] : {std::pair{1080, 1920}, std::pair{1536, 2048}, std::pair{900, 2100}}) {
-    game->SetScreenSize(width, height);
+  const auto& placer = Get<engine::HouseAdBanner>("AdsManager/HouseAdBanner");
+  const engine::GameObject& strip = ObjectAt("AdsManager/HouseAdBanner/Strip");
+  struct Case {
+    int width, height;
+    bool room;
+  };
+  for (const Case& c : {Case{1080, 1920, true}, Case{900, 2100, true}, Case{460, 1000, true}, Case{1536, 2048, false}}) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    game->SetScreenSize(c.width, c.height);
     Frames(1);
-    const engine::Canvas& canvas = *engine::CanvasOf(strip.gameObject());
-    const float bottom = canvas.CanvasToScreen({0, strip.transform().localPosition().y - strip.height / 2}).y;
-    EXPECT_NEAR(bottom, 0, 0.5) << width << " x " << height;
+    EXPECT_EQ(placer.stripShown(), c.room);
+    if (!c.room) continue;
+    const engine::Canvas& canvas = *engine::CanvasOf(strip);
+    const float bottom = canvas.CanvasToScreen({0, strip.transform().localPosition().y - placer.height / 2}).y;
+    EXPECT_NEAR(bottom, 0, 0.5);
   }
+  game->SetScreenSize(1080, 1920);
+  Frames(1);
   const std::string first = Get<engine::RichTextLabel>("AdsManager/HouseAdBanner/Strip/Title").text();
   EXPECT_FALSE(first.empty());
   sdk().HideBanner(ads().Max_banner);
