@@ -1,7 +1,8 @@
 // Every piece of every shipped level lies whole on the screen, above the banner strip, and takes a
 // press at its centre, on every screen shape the game is made for. The view is always the scene's
 // width across, so a 3:4 tablet shows the least of a level's height and a 9:21 phone the most; the
-// interface on top keeps to the screen's edges and must leave the pieces free. New levels are picked up from the level list.
+// interface on top keeps to the screen's edges and must leave the pieces free. New levels are
+// picked up from the level list.
 #include <gtest/gtest.h>
 
 #include <fstream>
