@@ -10,6 +10,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfontconfig-dev
   fonts-quicksand fonts-comfortaa fonts-noto-color-emoji
   tzdata libnotify-dev dbus-daemon python3-dbusmock
+  python3-pil
 )
 
 missing=()
