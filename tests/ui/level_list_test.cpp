@@ -4,10 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
-
 #include "tests/support/game_scene_fixture.h"
 
 namespace marble {
@@ -21,19 +17,6 @@ class LevelListTest : public testing::GameSceneFixture {
   std::string tile(int number) { return Get<Image>("Canvas/PanelListLevel/Grid/Level" + std::to_string(number)).sprite(); }
   bool arrows(bool previous, bool next) {
     return shown("Canvas/PanelListLevel/BtnPrevious") == previous && shown("Canvas/PanelListLevel/BtnNext") == next;
-  }
-  // The shipped catalogue in place of the test's own levels: the list, the questions and what the
-  // templates draw with.
-  static nlohmann::json Shipped(const std::string& file) {
-    std::ifstream in(std::filesystem::path(MARBLE_GAME_DATA_DIR) / file);
-    return nlohmann::json::parse(in);
-  }
-  void UseShippedLevels() {
-    for (const char* part : {"assets/level_list.json", "texts/questions.json", "levels", "skeletons", "sprites", "clips"}) {
-      const std::filesystem::path from = std::filesystem::path(MARBLE_GAME_DATA_DIR) / part, to = data.path() / part;
-      std::filesystem::create_directories(to.parent_path());
-      std::filesystem::copy(from, to, std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    }
   }
 };
 
@@ -85,7 +68,7 @@ TEST_F(LevelListTest, PageArrowsShowOnlyWhereThereIsAPageToGoTo) {
 // order, and the last level's button starts the last template with its own question.
 TEST_F(LevelListTest, PagesThroughEveryShippedLevelAndTheLastButtonStartsTheLastTemplate) {
   UseShippedLevels();
-  const auto templates = Shipped("assets/level_list.json")["fields"]["entitys"];
+  const auto templates = ShippedJson("assets/level_list.json")["fields"]["entitys"];
   const auto levels = static_cast<int>(templates.size());
   OpenGame();
   ObjectAt(kList).SetActive(true);
@@ -107,10 +90,10 @@ TEST_F(LevelListTest, PagesThroughEveryShippedLevelAndTheLastButtonStartsTheLast
   Get<Button>("Canvas/PanelListLevel/Grid/Level" + std::to_string(levels)).Click();
   Frames(1);
   const std::string last = templates.back().get<std::string>();
-  const auto lastTemplate = Shipped(last + ".json");
+  const auto lastTemplate = ShippedJson(last + ".json");
   EXPECT_EQ(spawnedLevel(), lastTemplate["template"]["name"].get<std::string>());
   EXPECT_EQ(levelLabel(), "Level " + std::to_string(levels));
-  EXPECT_EQ(question(), Shipped("texts/questions.json")["fields"]["quests"].back()["english"].get<std::string>());
+  EXPECT_EQ(question(), ShippedJson("texts/questions.json")["fields"]["quests"].back()["english"].get<std::string>());
   EXPECT_EQ(GameData::HighestQuiz, levels - 1);
   EXPECT_FALSE(shown(kList));
 }
