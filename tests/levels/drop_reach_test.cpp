@@ -156,6 +156,12 @@ const EdgeDrop kDrops[] = {
     {"drag112ab", "Boots", "BoySpot", {0.2f, -1.9f, 0}, "the boy's slippers"},
     {"drag114a", "Coat", "TamerSpot", {0, 1.7f, 0}, "the tamer's hat"},
     {"drag114a", "Whip", "TamerSpot", {0.2f, -1.7f, 0}, "the tamer's boots"},
+    {"drag115a", "Head", "MonsterSpot", {0.6f, -1.15f, 0}, "the monster's foot"},
+    {"drag115a", "Head", "MonsterSpot", {0, 0.9f, 0}, "the monster's torn neck"},
+    {"drag116a", "Plate", "TableSpot", {1.9f, -0.3f, 0}, "the end of the table"},
+    {"drag116a", "Plate", "TableSpot", {0, 1.9f, 0}, "the boy's hair"},
+    {"drag117a", "Cape", "HeroSpot", {0, 1.6f, 0}, "the boy's hair"},
+    {"drag117a", "Cape", "HeroSpot", {0.4f, -1.7f, 0}, "the boy's shoes"},
 };
 
 class DropReach : public LevelFixture {};

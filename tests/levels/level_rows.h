@@ -121,6 +121,9 @@ inline const std::vector<LevelRow>& LevelRows() {
       {"drag111a", {{"Gown", "BoySpot", 2}, {"Wig", "BoySpot", 1}, {"Slippers", "BoySpot", 3, 2}}, 0},
       {"drag112ab", {{"Boots", "BoySpot", 3}, {"Cap", "BoySpot", 1}, {"Kit", "BoySpot", 2}}, 2.5},
       {"drag114a", {{"Whip", "TamerSpot", 2}, {"Coat", "TamerSpot", 1}}, 2},
+      {"drag115a", {{"Head", "MonsterSpot", 1}}, 0},
+      {"drag116a", {{"Plate", "TableSpot", 1}, {"Spaghetti", "TableSpot", 2, 1}}, 0},
+      {"drag117a", {{"Cape", "HeroSpot", 1}, {"Cord", "HeroSpot", 2, 1}, {"Amulet", "HeroSpot", 3, 2}}, 2.5},
   };
   return rows;
 }
