@@ -204,6 +204,16 @@ const LevelCase kLevels[] = {
       {"Cord", "HeroSpot", {{"neckle_TURNON", "neckle_TURNON"}}},
       {"Amulet", "HeroSpot", {{"eye_neckle_TURNON", "eye_neckle_TURNON"}}, "fly"}},
      false, {{"coat_1_TURNON", ""}, {"coat_2_TURNON", ""}, {"neckle_TURNON", ""}, {"eye_neckle_TURNON", ""}}, {}, nullptr, "win", 2.5},
+    // Grandpa's rod: the magnet and the crank in either order; the ring comes up on the magnet.
+    {"drag119ab", "Grandpa",
+     {{"Magnet", "LineSpot", {{"namcham_TURNON", "namcham_TURNON"}}},
+      {"Crank", "ReelSpot", {{"tayquay_TURNON", "tayquay_TURNON"}}},
+      {"Ring", "GrandpaSpot", {}, "reel"}},
+     false, {{"namcham_TURNON", ""}, {"tayquay_TURNON", ""}, {"ring", ""}}, {{"ring", "ring"}, {"head", "head_happy"}}, nullptr, "cheer", 2.5},
+    // The birthday puppy: collar first; the cake is set before it as it puts on its party hat.
+    {"drag120ab", "Puppy",
+     {{"Collar", "PuppySpot", {{"necklace_TurnON", "necklace"}}}, {"Cake", "PuppySpot", {}, "party"}},
+     false, {{"necklace_TurnON", ""}, {"cake", ""}}, {{"cake", "cake"}, {"head", "head_happy"}}, nullptr, "party", 0},
 };
 
 class DressUpLevels : public LevelFixture {

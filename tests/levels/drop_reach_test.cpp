@@ -162,6 +162,11 @@ const EdgeDrop kDrops[] = {
     {"drag116a", "Plate", "TableSpot", {0, 1.9f, 0}, "the boy's hair"},
     {"drag117a", "Cape", "HeroSpot", {0, 1.6f, 0}, "the boy's hair"},
     {"drag117a", "Cape", "HeroSpot", {0.4f, -1.7f, 0}, "the boy's shoes"},
+    {"drag119a", "Key", "BoxSpot", {-0.9f, 1.1f, 0}, "the control box's top corner"},
+    {"drag119ab", "Magnet", "LineSpot", {0, -2.0f, 0}, "the end of the fishing line"},
+    {"drag119ab", "Crank", "ReelSpot", {0.3f, 0.35f, 0}, "the rim of the reel"},
+    {"drag120ab", "Collar", "PuppySpot", {0.8f, 1.7f, 0}, "the puppy's ear"},
+    {"drag120ab", "Collar", "PuppySpot", {0.35f, -1.75f, 0}, "the puppy's paws"},
 };
 
 class DropReach : public LevelFixture {};

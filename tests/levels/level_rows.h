@@ -124,6 +124,9 @@ inline const std::vector<LevelRow>& LevelRows() {
       {"drag115a", {{"Head", "MonsterSpot", 1}}, 0},
       {"drag116a", {{"Plate", "TableSpot", 1}, {"Spaghetti", "TableSpot", 2, 1}}, 0},
       {"drag117a", {{"Cape", "HeroSpot", 1}, {"Cord", "HeroSpot", 2, 1}, {"Amulet", "HeroSpot", 3, 2}}, 2.5},
+      {"drag118a", {{"Roll", "BoySpot", 1}}, 0},
+      {"drag119ab", {{"Crank", "ReelSpot", 2}, {"Magnet", "LineSpot", 1}, {"Ring", "GrandpaSpot", 3, 2}}, 2.5},
+      {"drag120ab", {{"Collar", "PuppySpot", 1}, {"Cake", "PuppySpot", 2, 1}}, 0},
   };
   return rows;
 }
