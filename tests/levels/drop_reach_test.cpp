@@ -1,5 +1,9 @@
 // A drop anywhere on the drawn target is taken, not only on its middle: each row lets a piece go
 // near an edge of the picture it belongs on (an ear, a bumper, a corner of the tank).
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "tests/support/level_fixture.h"
 
 namespace marble::testing {
@@ -169,16 +173,28 @@ const EdgeDrop kDrops[] = {
     {"drag120ab", "Collar", "PuppySpot", {0.35f, -1.75f, 0}, "the puppy's paws"},
 };
 
-class DropReach : public LevelFixture {};
+// One test per level, so that the table runs in parallel and no one test outgrows its time.
+std::vector<std::string> LevelsWithDrops() {
+  std::vector<std::string> levels;
+  for (const EdgeDrop& drop : kDrops)
+    if (std::find(levels.begin(), levels.end(), drop.level) == levels.end()) levels.push_back(drop.level);
+  return levels;
+}
 
-TEST_F(DropReach, ADropNearTheEdgeOfTheDrawnTargetIsTaken) {
+class DropReach : public LevelFixture, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(DropReach, ADropNearTheEdgeOfTheDrawnTargetIsTaken) {
   for (const EdgeDrop& drop : kDrops) {
+    if (drop.level != GetParam()) continue;
     SCOPED_TRACE(std::string(drop.level) + ": " + drop.piece + " on " + drop.where);
     OpenLevel(drop.level);
     DragTo(drop.piece, At(drop.target) + drop.offset);
     EXPECT_EQ(CountOf(drop.piece), 1);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, DropReach, ::testing::ValuesIn(LevelsWithDrops()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace
 }  // namespace marble::testing
