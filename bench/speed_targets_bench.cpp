@@ -158,8 +158,8 @@ void BM_LongestFrameThroughEveryLevel(benchmark::State& state) {
     std::ostringstream lines;
     app::AutoplayDriver driver(ShippedData(), lines, 0, static_cast<int>(levels.size()) - 1);
     bench::BareFrame floor;
-    double longest = 0, total = 0, bare = 0;
-    long long frames = 0, overBudget = 0;
+    double longest = 0, longestEngine = 0, total = 0, bare = 0;
+    long long frames = 0, overBudget = 0, overInEngine = 0;
     int longestAtLevel = 0;
     const auto start = Clock::now();
     session.OpenScene("MainMenu");
@@ -168,16 +168,20 @@ void BM_LongestFrameThroughEveryLevel(benchmark::State& state) {
     while (driver.BeforeFrame(engine) && engine.clock().realtime < 60.0 * static_cast<double>(levels.size())) {
       const auto before = Clock::now();
       engine.RunFrame(1.0 / 60);
+      const auto ran = Clock::now();
       window.Draw(engine);
       const auto after = Clock::now();
       floor.Draw();
       bare += Seconds(Clock::now() - after);
-      const double frame = Seconds(after - before);
+      const double frame = Seconds(after - before), engineShare = Seconds(ran - before);
       total += frame;
       ++frames;
       if (frame > 0.050) ++overBudget;
+      // Whether the engine's frame (a level spawned, a scene opened) or the drawing took the time.
+      if (frame > 0.050 && engineShare > frame / 2) ++overInEngine;
       if (frame > longest) {
         longest = frame;
+        longestEngine = engineShare;
         longestAtLevel = GameData::HighestQuizText;
       }
     }
@@ -185,7 +189,9 @@ void BM_LongestFrameThroughEveryLevel(benchmark::State& state) {
     state.counters["opening_ms"] = opening * 1000;
     state.counters["longest_frame_ms"] = longest * 1000;
     state.counters["longest_at_level"] = longestAtLevel;
+    state.counters["longest_engine_ms"] = longestEngine * 1000;
     state.counters["frames_over_50ms"] = static_cast<double>(overBudget);
+    state.counters["over_50ms_in_engine"] = static_cast<double>(overInEngine);
     state.counters["mean_frame_ms"] = total / static_cast<double>(frames) * 1000;
     state.counters["mean_over_floor"] = total / bare;
   }
