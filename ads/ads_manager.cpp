@@ -60,6 +60,12 @@ void AdsManager::Start() {
   if (btn_X_ads) btn_X_ads->onClick.push_back({Ref<GameObject>(&gameObject()), "AdsManager", "CloseLoadingAds", {}});
 }
 
+void AdsManager::OnApplicationFocus(bool hasFocus) {
+  if (!hasFocus || Application::platform() != engine::RuntimePlatform::Android) return;
+  Debug::LogError("FOCUS");
+  showBanner();
+}
+
 void AdsManager::OnSdkInitialized() {
   Debug::Log("MAX SDK initialized");
   InitializeBannerAds();

@@ -45,6 +45,8 @@ class AdsManager : public Singleton<AdsManager>, public ads::AdsRequests {
  protected:
   void Awake() override { RegisterKeptAcrossScenes(); }
   void Start() override;
+  // Back from another app or from a full-screen ad, a phone may have taken the banner down.
+  void OnApplicationFocus(bool hasFocus) override;
 
  private:
   void OnSdkInitialized();

@@ -1,10 +1,14 @@
 #include "app/autoplay_driver.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "core/game_controller.h"
 #include "core/game_data.h"
 #include "core/spawn_level.h"
+#include "hints/hint_manager.h"
+#include "platform/ads.h"
+#include "ui/panel_game_play.h"
 #include "ui/ui_controller.h"
 
 namespace marble::app {
@@ -74,7 +78,7 @@ bool AutoplayDriver::BeforeFrame(Engine& engine) {
       BeginLevel(engine);
       return phase_ != Phase::Done;
     case Phase::Play: {
-      if (DismissPrompt(engine)) return true;
+      if (WatchAd(engine) || DismissPrompt(engine)) return true;
       GameController& controller = *Controller();
       if (controller.IsLevelWon()) {
         if (lastMoveStart_ >= 0) {  // won during its last move
@@ -92,6 +96,11 @@ bool AutoplayDriver::BeforeFrame(Engine& engine) {
       if (frameOfMove_ == 0 && move_ + 1 == moves_.size()) lastMoveStart_ = now;
       bool over = false;
       engine.Guard(controller, "walkthrough", [&] { over = Step(engine, move); });
+      if (!moveProblem_.empty()) {
+        Finish(false, std::exchange(moveProblem_, {}));
+        NextLevel(engine);
+        return phase_ != Phase::Done;
+      }
       if (!over) return true;
       frameOfMove_ = 0;
       if (++move_ == moves_.size()) {
@@ -101,7 +110,7 @@ bool AutoplayDriver::BeforeFrame(Engine& engine) {
       return true;
     }
     case Phase::AwaitWin:
-      if (DismissPrompt(engine)) return true;
+      if (WatchAd(engine) || DismissPrompt(engine)) return true;
       if (Controller()->IsLevelWon()) {
         Finish(true, "");
         if (index_ >= last_) {
@@ -117,6 +126,7 @@ bool AutoplayDriver::BeforeFrame(Engine& engine) {
       }
       return true;
     case Phase::AwaitPanel: {
+      if (WatchAd(engine)) return true;
       GameObject& panel = *GameController::UI().panelWin;
       if (panel.activeInHierarchy()) {
         if (engine::Button* next = FindButton(panel, "BtnNext")) {
@@ -224,7 +234,38 @@ bool AutoplayDriver::Step(Engine& engine, const WalkthroughMove& move) {
       if (frame == 0) Tap(engine, *button);
       return frame >= 1;
     }
+    case Kind::Hint: return AskForHint(engine, move, frame);
   }
+  return true;
+}
+
+bool AutoplayDriver::AskForHint(Engine& engine, const WalkthroughMove& move, int frame) {
+  const std::string line = "walkthrough line " + std::to_string(move.line) + ": ";
+  const auto panels = engine.FindObjectsOfType<PanelGamePlay>();
+  GameObject* button = panels.empty() ? nullptr : panels.front()->hintButton().get();
+  if (frame == 0) {
+    engine::Button* tappable = button ? button->GetComponent<engine::Button>() : nullptr;
+    if (!tappable || !button->activeInHierarchy()) {
+      moveProblem_ = line + "the hint button is not shown";
+      return false;
+    }
+    Tap(engine, *tappable);
+    waitUntil_ = engine.clock().time + kPatience;
+    return false;
+  }
+  // Granted: the button has gone and the level's hint manager shows its steps.
+  const Ref<HintManager>& hints = HintManager::Instance();
+  if (!button->activeSelf() && hints && hints->isHint) return true;
+  if (engine.clock().time >= waitUntil_)
+    moveProblem_ = line + "the hint was not granted within " + std::to_string(static_cast<int>(kPatience)) + " s";
+  return false;
+}
+
+bool AutoplayDriver::WatchAd(Engine& engine) {
+  engine::AdsService& ads = engine.Service<engine::AdsService>();
+  if (!ads.IsShowing()) return false;
+  if (fingerDown_) Release(engine);
+  if (engine::Button* close = ads.OfferedClose()) Tap(engine, *close);
   return true;
 }
 

@@ -45,6 +45,11 @@ class AutoplayDriver {
   bool Step(engine::Engine& engine, const WalkthroughMove& move);
   void Finish(bool won, std::string problem);
   bool DismissPrompt(engine::Engine& engine);
+  // While a full-screen ad is up the game is behind it: the player waits, and closes it once the
+  // presenter offers its close button. True while one is up.
+  bool WatchAd(engine::Engine& engine);
+  // The hint move: tap the hint button, then wait until the hint shows. False while waiting.
+  bool AskForHint(engine::Engine& engine, const WalkthroughMove& move, int frame);
   // The finger of a move goes down and comes up again.
   void Press(engine::Engine& engine, engine::Vec2 screen);
   void Release(engine::Engine& engine);
@@ -65,6 +70,7 @@ class AutoplayDriver {
   int frameOfMove_ = 0;   // finger actions of the current move done so far
   engine::Vec3 pressedAt_;  // world point of the current press
   bool fingerDown_ = false;  // a move has pressed and not yet let go
+  std::string moveProblem_;  // why the current move cannot go on; the level is then not won
   std::vector<LevelResult> results_;
 };
 

@@ -41,6 +41,14 @@ int Sim(OptionReader& reader) {
   options.common = ReadCommonOptions(reader);
   ReadClockOptions(reader, options.common);
   options.scene = reader.Text("--scene");
+  if (auto platform = reader.Text("--platform")) {
+    if (*platform == "android")
+      options.platform = engine::RuntimePlatform::Android;
+    else if (*platform == "desktop")
+      options.platform = engine::RuntimePlatform::LinuxPlayer;
+    else
+      throw UsageError("marble sim: --platform takes android or desktop, not '" + *platform + "'");
+  }
   const auto script = reader.Path("--script");
   reader.Finish();
   if (!script) return RunSim(options, std::cin, std::cout, std::cerr);

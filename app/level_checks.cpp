@@ -162,7 +162,9 @@ void CheckWalkthrough(const std::filesystem::path& gameData, const std::string& 
   try {
     const std::string file = WalkthroughFile(gameData, level).string();
     for (const WalkthroughMove& move : ReadWalkthrough(gameData, level)) {
-      if (move.kind == WalkthroughMove::Kind::Wait || move.kind == WalkthroughMove::Kind::Click) continue;
+      if (move.kind == WalkthroughMove::Kind::Wait || move.kind == WalkthroughMove::Kind::Click ||
+          move.kind == WalkthroughMove::Kind::Hint)
+        continue;
       for (const std::string* path : {&move.path, &move.target}) {
         if (path->empty() || root.transform().Find(*path)) continue;
         report.Problem(file + " line " + std::to_string(move.line) + ": level '" + root.name() + "' has no object '" +

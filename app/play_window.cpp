@@ -55,6 +55,7 @@ int RunPlayWindow(const PlayOptions& options, std::ostream& errors, const FrameH
     desktop::GameWindow window({title, options.width, options.height, options.fullscreen, false});
     GameSession session(options.common, NetworkFor(options), window.gameWidth(), window.gameHeight());
     engine::Engine& engine = session.engine();
+    engine.SetPlatform(engine::RuntimePlatform::LinuxPlayer);
     ErrorLines log(engine, errors, "marble play");
 
     std::unique_ptr<desktop::SdlAudio> audio;
@@ -105,6 +106,7 @@ int RunScreenshot(const PlayOptions& options, std::ostream& errors, const FrameH
     desktop::GameWindow window({"", options.width, options.height, false, true});
     GameSession session(options.common, NetworkFor(options), window.gameWidth(), window.gameHeight());
     engine::Engine& engine = session.engine();
+    engine.SetPlatform(engine::RuntimePlatform::LinuxPlayer);
     ErrorLines log(engine, errors, "marble play");
 
     session.OpenScene(options.scene.value_or(session.app().firstScene));

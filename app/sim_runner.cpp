@@ -198,6 +198,7 @@ int RunSim(const SimOptions& options, std::istream& scriptText, std::ostream& tr
     engine::ScriptedRemoteConfig server;
     GameSession session(WithRunnerClock(options.common), std::move(network));
     engine::Engine& engine = session.engine();
+    engine.SetPlatform(options.platform);
     // Work on other threads lands in the frame after it was asked for, however fast the machine.
     engine.SetErrandWait(kErrandWaitSeconds);
     ScriptRemoteConfig(engine, script, server);

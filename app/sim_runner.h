@@ -7,12 +7,14 @@
 #include <string>
 
 #include "app/options.h"
+#include "platform/engine/application.h"
 
 namespace marble::app {
 
 struct SimOptions {
   CommonOptions common;
   std::optional<std::string> scene;  // the first scene when empty
+  engine::RuntimePlatform platform = engine::RuntimePlatform::Android;  // --platform
 };
 
 // Returns the process exit code: 0, or 1 after writing the reason to `errors`.

@@ -65,8 +65,11 @@ std::vector<WalkthroughMove> ParseWalkthrough(const std::string& text, const std
       expect(2, 2, "a button's path: click PATH");
       move.kind = WalkthroughMove::Kind::Click;
       move.path = w[1];
+    } else if (verb == "hint") {
+      expect(1, 1, "nothing: hint");
+      move.kind = WalkthroughMove::Kind::Hint;
     } else {
-      fail("unknown move '" + verb + "' (drag, tap, rub, wait or click)");
+      fail("unknown move '" + verb + "' (drag, tap, rub, wait, click or hint)");
     }
     moves.push_back(move);
   }

@@ -7,6 +7,8 @@
 //   rub PATH [FRAMES]   press on PATH and rub to and fro for FRAMES frames (60 unless given)
 //   wait SECONDS        let game time pass
 //   click PATH          tap the interface button at PATH (a path from the scene's root)
+//   hint                tap the hint button and wait until the hint is granted, watching the
+//                       rewarded video through when the level asks for one
 //
 // PIECE, TARGET and a tapped or rubbed PATH are paths below the level's root object
 // ("Scarecrow/PoleSpot").
@@ -19,7 +21,7 @@
 namespace marble::app {
 
 struct WalkthroughMove {
-  enum class Kind { Drag, Tap, Rub, Wait, Click };
+  enum class Kind { Drag, Tap, Rub, Wait, Click, Hint };
   Kind kind = Kind::Wait;
   std::string path;    // the piece, tapped or rubbed object, or button
   std::string target;  // drag only

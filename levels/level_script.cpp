@@ -32,6 +32,7 @@ void LevelScript::PlaySound(Sound sound) {
     case Sound::PickUp: audio.PlaySoundFX(audio.vuotLen); break;
     case Sound::SnapIn: audio.PlaySoundFX(audio.khopVao); break;
     case Sound::SendBack: audio.PlaySoundFX(audio.thaXuong); break;
+    case Sound::FanFall: audio.PlaySoundFX(audio.QuatRoi); break;
   }
 }
 

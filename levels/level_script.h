@@ -37,6 +37,9 @@ class LevelScript : public Component {
   virtual void WaitWin();
   // Invokes the win action at once, when there is one.
   void WinNow();
+  // The audio manager's effects that level scripts play.
+  enum class Sound { PickUp, SnapIn, SendBack, FanFall };
+  static void PlaySound(Sound sound);
   // Hint step `step` is done; then the level's check shows the next pointer.
   void Step(int step, void (HintManager::*check)());
 
@@ -92,8 +95,6 @@ class LevelScript : public Component {
 
   // ---- helpers for level classes ---------------------------------------------------------------
   static GameController& Controller();
-  enum class Sound { PickUp, SnapIn, SendBack };
-  static void PlaySound(Sound sound);
   // Shows or hides every object of a list.
   static void SetActive(const std::vector<Ref<GameObject>>& objects, bool active);
 

@@ -152,6 +152,10 @@ Act restart(FieldRef<Ref<Animator>> animator) {
           NeedsReference(animator), {}};
 }
 
+Act effect(LevelScript::Sound sound) {
+  return {[sound](ScriptedPiece&) { LevelScript::PlaySound(sound); }, {}, {}};
+}
+
 Act waitWin(double seconds) { return call("WaitWin", seconds); }
 
 Act call(std::string method, double seconds) {

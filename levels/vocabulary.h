@@ -176,6 +176,8 @@ Act show(FieldRef<Ref<Animator>> animator);
 Act enable(FieldRef<Ref<Animator>> animator);
 // The animator's object shown and its clip played again from the start, however far it had got.
 Act restart(FieldRef<Ref<Animator>> animator);
+// A sound effect of the audio manager (`FanFall` is `QuatRoi`).
+Act effect(LevelScript::Sound sound);
 // The class's own `WaitWin`, called by name after `seconds`.
 Act waitWin(double seconds);
 // A method of the class called by name after `seconds`; it runs even after the piece has hidden.
@@ -191,6 +193,7 @@ class ScriptedPiece : public DragPiece {
   static constexpr auto CheckHint_1 = &HintManager::CheckHint_1;
   static constexpr auto CheckHint_2 = &HintManager::CheckHint_2;
   static constexpr auto CheckHint_4 = &HintManager::CheckHint_4;
+  static constexpr Sound FanFall = Sound::FanFall;
 
   // What the table asks of this piece's data, then what the mechanic asks.
   void DescribeNeeds(LevelNeeds& needs) const override;

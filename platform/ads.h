@@ -67,6 +67,8 @@ struct AdPresentation {
   std::function<void()> closed;          // the player closed the ad
 };
 
+class Button;
+
 class AdsBackend {
  public:
   virtual ~AdsBackend() = default;
@@ -74,6 +76,9 @@ class AdsBackend {
   virtual void Present(const AdCard& card, AdPresentation presentation) = 0;
   // The banner strip at the bottom of the screen.
   virtual void SetBannerShown(bool shown) = 0;
+  // The close button of the card on screen once the player may press it; nullptr until then, and
+  // for a presenter that closes its cards itself.
+  virtual Button* CloseOffered() { return nullptr; }
 };
 
 // How one format's loads and shows go, as the runner scripts them.
@@ -120,6 +125,8 @@ class AdsService : public PlatformService<AdsBackend> {
   bool IsReady(AdFormat format, const std::string& unit) const;
   void Show(AdFormat format, const std::string& unit);
   bool IsShowing() const { return showing_; }
+  // What a player would press to close the ad on screen, when the presenter offers it now.
+  Button* OfferedClose() { return showing_ ? backend().CloseOffered() : nullptr; }
 
   void CreateBanner(const std::string& unit);  // loads it, not shown yet
   void ShowBanner(const std::string& unit);

@@ -30,10 +30,17 @@ std::string WriteFileAtomically(const std::filesystem::path& file, std::string_v
   const bool synced = durability == StoreDurability::Throwaway || ::fsync(fd) == 0;
   const std::string why = synced ? "" : std::strerror(errno);
   ::close(fd);
-  if (!synced) return "cannot write '" + temporary.string() + "' to disk: " + why;
   std::error_code error;
+  if (!synced) {
+    std::filesystem::remove(temporary, error);
+    return "cannot write '" + temporary.string() + "' to disk: " + why;
+  }
   std::filesystem::rename(temporary, file, error);
-  if (error) return "cannot replace '" + file.string() + "': " + error.message();
+  if (error) {
+    const std::string failure = "cannot replace '" + file.string() + "': " + error.message();
+    std::filesystem::remove(temporary, error);  // a half-done write leaves nothing behind
+    return failure;
+  }
   return {};
 }
 

@@ -22,6 +22,9 @@ class PanelGamePlay : public Component {
   // The rewarded video's answer: true once the player has earned the hint.
   void OnRewarded(bool result);
 
+  // The hint button's object; hidden once a hint has been granted in the level.
+  const Ref<GameObject>& hintButton() const { return btnHint; }
+
   Ref<GameObject> panelDrak;
   std::int32_t xData = 0, yData = 0, eData = 0;  // the remote values parsed last
 

@@ -82,6 +82,8 @@ const std::string& Application::productName() { return Engine::Current().app().p
 int Application::targetFrameRate() { return Engine::Current().clock().targetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { Engine::Current().clock().targetFrameRate = fps; }
 NetworkReachability Application::internetReachability() { return Engine::Current().network().Check(); }
+RuntimePlatform Application::platform() { return Engine::Current().platform(); }
+
 
 float Time::deltaTime() { return Engine::Current().clock().deltaTime; }
 float Time::unscaledDeltaTime() { return Engine::Current().clock().unscaledDeltaTime; }

@@ -46,6 +46,10 @@ class SwitchableNetwork final : public NetworkProbe {
   bool online_ = true;
 };
 
+// What the game runs on. The engine says Android unless a front end says otherwise: the headless
+// runner stands in for the phone; the desktop window is a Linux player.
+enum class RuntimePlatform { Android, LinuxPlayer };
+
 // The application's identity, from data/app.json.
 struct AppInfo {
   std::string identifier;
@@ -63,6 +67,7 @@ struct Application {
   static int targetFrameRate();
   static void SetTargetFrameRate(int framesPerSecond);
   static NetworkReachability internetReachability();
+  static RuntimePlatform platform();
 };
 
 struct Time {

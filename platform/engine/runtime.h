@@ -128,6 +128,8 @@ class Engine {
   void SetScreenSize(int width, int height);
   int screenWidth() const { return screenWidth_; }
   int screenHeight() const { return screenHeight_; }
+  RuntimePlatform platform() const { return platform_; }
+  void SetPlatform(RuntimePlatform platform) { platform_ = platform; }
 
   // The platform services of this run (see platform/engine/service.h): made on first use, gone
   // with the engine, so every run starts fresh. Main thread only.
@@ -259,6 +261,7 @@ class Engine {
   std::unique_ptr<NetworkProbe> network_;
   std::mt19937 random_;
   int screenWidth_, screenHeight_;
+  RuntimePlatform platform_ = RuntimePlatform::Android;
   Clock clock_;
 
   std::vector<std::unique_ptr<Scene>> scenes_;  // loaded scenes; kept_ is one of them

@@ -208,5 +208,37 @@ TEST_F(AdsManagerTest, AnInterstitialLoadFailureIsRetriedOncePerRun) {
   EXPECT_EQ(ads().interstitialFailures(), 0);
 }
 
+// Back in focus, a phone shows the banner again (offline: shown and taken down at once); the
+// desktop leaves it as it is, and losing the focus changes nothing anywhere.
+TEST_F(AdsManagerTest, TheBannerComesBackWithTheFocusOnAPhoneOnly) {
+  struct Case {
+    const char* what;
+    engine::RuntimePlatform platform;
+    bool online, adsOn;
+    bool focusLine, shown;
+  };
+  const Case cases[] = {
+      {"phone", engine::RuntimePlatform::Android, true, true, true, true},
+      {"phone offline", engine::RuntimePlatform::Android, false, true, true, false},
+      {"phone, ads off", engine::RuntimePlatform::Android, true, false, true, false},
+      {"desktop", engine::RuntimePlatform::LinuxPlayer, true, true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open();
+    log.lines.clear();
+    game->SetPlatform(c.platform);
+    sdk().HideBanner(ads().Max_banner);
+    network->SetOnline(c.online);
+    root().isShowAds = c.adsOn;
+    game->SetFocus(false);
+    EXPECT_EQ(logged("FOCUS"), 0);
+    EXPECT_FALSE(sdk().IsBannerShown());
+    game->SetFocus(true);
+    EXPECT_EQ(log.Has(engine::LogLevel::Error, "FOCUS"), c.focusLine);
+    EXPECT_EQ(sdk().IsBannerShown(), c.shown);
+  }
+}
+
 }  // namespace
 }  // namespace marble

@@ -163,6 +163,44 @@ const LevelCase kLevels[] = {
       {"Starfish", "GirlSpot", {{"TurnOn-duoi", "TurnOn-duoi"}}, "queen"},
       {"Trident", "GirlSpot", {{"TurnOn-dinhba", "TurnOn-dinhba"}}, "swim"}},
      false, {{"TurnOn-duoi", ""}}, {{"crown", "crown"}, {"legs", ""}}, "Splash", "swim", 0},
+    // With the hat and the wand the magician pulls a rabbit out of the hat and bows.
+    {"drag96a", "Magician",
+     {{"Hat", "MagicianSpot", {{"TurnOn-hat", "TurnOn-hat"}}}, {"Wand", "MagicianSpot", {{"TurnOn-wand", "TurnOn-wand"}}}},
+     true, {{"TurnOn-hat", ""}, {"TurnOn-wand", ""}, {"rabbit", ""}}, {{"rabbit", "rabbit"}}, nullptr, "bow", 3},
+    // The zombie costume: the face paint last, and he lurches off with his arm out.
+    {"drag98ab", "Boy",
+     {{"Eyeball", "BoySpot", {{"eye_L", "eye2_L"}, {"worm", ""}}},
+      {"Rags", "BoySpot", {{"up_arm_L", "up_arm_zombie_L"}, {"low_arm_L", "low_arm_zombie_L"}}},
+      {"Paint", "BoySpot", {{"low_arm_R", "low_arm2_R"}}, "win"}},
+     false, {{"eye_L", "eye_L"}, {"worm", "worm"}, {"low_arm_R", "low_arm"}}, {{"head", "head_zombie"}}, nullptr, "win", 0},
+    // Ready for the dance: the long skirt cut short, the new top, and the stockings last.
+    {"drag99a", "Girl",
+     {{"Scissors", "GirlSpot", {{"TurnOn-vay", "TurnOn-vay"}, {"TurnOf-vay", ""}}},
+      {"Top", "GirlSpot", {{"TurnOn-body", "TurnOn-body"}}},
+      {"Socks", "GirlSpot", {{"TurnOn-tat1", "TurnOn-tat1"}, {"TurnOn-tat2", "TurnOn-tat2"}}, "dance"}},
+     false, {{"TurnOn-vay", ""}, {"TurnOn-body", ""}, {"TurnOn-tat1", ""}, {"TurnOf-vay", "TurnOf-vay"}}, {}, nullptr, "dance", 0},
+    // The birthday card: both stickers, then the pen draws the smiley's eyes; the card plays nothing.
+    {"drag100a", "Card",
+     {{"Star", "CardSpot", {{"TurnOn-note2", "TurnOn-note2"}}}, {"Heart", "CardSpot", {{"TurnOn-note1", "TurnOn-note1"}}},
+      {"Pen", "CardSpot", {{"TurnOn-eye1", "TurnOn-eye1"}, {"TurnOn-eye2", "TurnOn-eye2"}}}},
+     false, {{"TurnOn-eye1", ""}, {"TurnOn-eye2", ""}, {"TurnOn-note1", ""}, {"TurnOn-note2", ""}}, {}, nullptr, nullptr, 0},
+    // The rock star: the jacket starts him rocking; with the microphone the music notes fly.
+    {"drag102a", "Singer",
+     {{"Jacket", "SingerSpot", {}, "rock"}, {"Speaker", "SpeakerSpot", {}},
+      {"Mic", "SingerSpot", {{"micro_TURNON", "micro_TURNON"}}}},
+     false, {{"micro_TURNON", ""}, {"not_nhac_1", ""}, {"not_nhac_4", ""}, {"not_nhac_5", ""}},
+     {{"not_nhac_1", "not_nhac_1"}, {"not_nhac_4", "not_nhac_2"}, {"not_nhac_5", "not_nhac_3"}, {"body", "jacket"}}, nullptr, "rock",
+     0},
+    // Grandpa's rod: the magnet and the crank in either order; the ring comes up on the magnet.
+    {"drag119ab", "Grandpa",
+     {{"Magnet", "LineSpot", {{"namcham_TURNON", "namcham_TURNON"}}},
+      {"Crank", "ReelSpot", {{"tayquay_TURNON", "tayquay_TURNON"}}},
+      {"Ring", "GrandpaSpot", {}, "reel"}},
+     false, {{"namcham_TURNON", ""}, {"tayquay_TURNON", ""}, {"ring", ""}}, {{"ring", "ring"}, {"head", "head_happy"}}, nullptr, "cheer", 2.5},
+    // The birthday puppy: collar first; the cake is set before it as it puts on its party hat.
+    {"drag120ab", "Puppy",
+     {{"Collar", "PuppySpot", {{"necklace_TurnON", "necklace"}}}, {"Cake", "PuppySpot", {}, "party"}},
+     false, {{"necklace_TurnON", ""}, {"cake", ""}}, {{"cake", "cake"}, {"head", "head_happy"}}, nullptr, "party", 0},
 };
 
 class DressUpLevels : public LevelFixture {

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -103,22 +104,54 @@ TEST(Autoplay, RefusesALevelBeyondTheList) {
   EXPECT_NE(run.errors.find("so there is no level 999"), std::string::npos) << run.errors;
 }
 
+// The hint button, free on level 3 (through the hand tutorial) and paid with a rewarded video on
+// level 4, is part of the shipped walkthroughs; here each is played alone, from a fresh start.
+TEST(Autoplay, AsksForTheHintFreeOrThroughARewardedVideo) {
+  for (const int level : {3, 4}) {
+    const Outcome run = Autoplay(MARBLE_GAME_DATA_DIR, level);
+    EXPECT_EQ(run.code, 0) << run.out << run.errors;
+    EXPECT_NE(run.out.find("1 of 1 level won"), std::string::npos) << run.out;
+  }
+}
+
+// A hint that cannot be had fails the level and says why: no button on level 1, no video with
+// the ads switched off.
+TEST_F(BrokenWalkthrough, AHintThatIsNotGrantedFailsTheLevel) {
+  data.Write("walkthroughs/drag0a.txt", "hint\n");
+  Outcome run = Autoplay(data.path(), 1);
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.out.find("walkthrough line 1: the hint button is not shown"), std::string::npos) << run.out;
+
+  std::ifstream in(data.path() / "scenes/Splash.json");
+  std::string splash((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string on = "\"isShowAds\": true";
+  ASSERT_NE(splash.find(on), std::string::npos);
+  splash.replace(splash.find(on), on.size(), "\"isShowAds\": false");
+  data.Write("scenes/Splash.json", splash);
+  data.Write("walkthroughs/dg.txt", "hint\ndrag Log PoleSpot\ndrag Straw StrawSpot\ndrag Coat CoatSpot\n");
+  run = Autoplay(data.path(), scarecrow);
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.out.find("walkthrough line 1: the hint was not granted within 12 s"), std::string::npos) << run.out;
+}
+
 TEST(Walkthrough, ReadsEachMoveAndNamesTheLineOfABadOne) {
-  const auto moves = ParseWalkthrough("# solve it\ndrag A B\n\ntap C  # then\nrub D 30\nwait 0.5\nclick Canvas/Btn\n", "w.txt");
-  ASSERT_EQ(moves.size(), 5u);
+  const auto moves =
+      ParseWalkthrough("# solve it\ndrag A B\n\ntap C  # then\nrub D 30\nwait 0.5\nclick Canvas/Btn\nhint\n", "w.txt");
+  ASSERT_EQ(moves.size(), 6u);
   EXPECT_EQ(moves[0].kind, WalkthroughMove::Kind::Drag);
   EXPECT_EQ(moves[0].target, "B");
   EXPECT_EQ(moves[1].path, "C");
   EXPECT_EQ(moves[2].frames, 30);
   EXPECT_DOUBLE_EQ(moves[3].seconds, 0.5);
   EXPECT_EQ(moves[4].line, 7);
+  EXPECT_EQ(moves[5].kind, WalkthroughMove::Kind::Hint);
 
   struct Case {
     const char* text;
     const char* says;
   };
   for (const Case& c : {Case{"hop A", "w.txt line 1: unknown move 'hop'"}, Case{"\nwait soon", "line 2: wait takes seconds"},
-                        Case{"rub A 0", "rub takes a number of frames"}, Case{"tap", "'tap' takes one path"},
+                        Case{"rub A 0", "rub takes a number of frames"}, Case{"tap", "'tap' takes one path"}, Case{"hint A", "'hint' takes nothing"},
                         Case{"# nothing\n", "needs at least one move"}}) {
     try {
       ParseWalkthrough(c.text, "w.txt");
