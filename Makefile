@@ -1,10 +1,10 @@
 # The two entry points: `make play` starts the game, `make test` runs the whole suite.
 # Both install the Debian packages they need first, and build only what they run.
 
-.PHONY: play test test-sanitize test-tsan bench screenshots deps build build-sanitize configure clean
+.PHONY: play test test-sanitize test-tsan bench screenshots deps configure game build build-sanitize clean
 
-play: configure
-	cmake --build --preset default --target marble
+# The game alone: the tests and benchmarks are built by the targets that run them.
+play: game
 	./build/marble play
 
 test: configure
@@ -36,6 +36,9 @@ deps:
 
 configure: deps
 	cmake --preset default
+
+game: configure
+	cmake --build --preset default --target marble
 
 # Everything of the default build: the game, the tests and the benchmarks.
 build: configure

@@ -1,9 +1,11 @@
 #include "app/cli.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 
 #include "app/autoplay.h"
+#include "app/help.h"
 #include "app/import_questions.h"
 #include "app/lint.h"
 #include "app/options.h"
@@ -15,26 +17,6 @@
 namespace marble::app {
 
 namespace {
-
-constexpr const char* kUsage =
-    "usage: marble <command> [options]\n"
-    "  play   [--size WxH] [--fullscreen] [--seconds S]       play the game in a window (540x960 unless\n"
-    "                                                         --size says otherwise)\n"
-    "  play   --screenshot FILE [--after S] [--size WxH]      play S seconds (4 unless given) off-screen,\n"
-    "                                                         with no display, and write the frame as a PNG\n"
-    "  play   --headless [--seconds S]                        play without a window, printing what happens\n"
-    "  sim    [--scene NAME] [--script FILE]                  run headless on a script (standard input\n"
-    "                                                         when no script is given) and write a trace\n"
-    "         [--now YYYY-MM-DDTHH:MM] [--tz ZONE]            ... starting at that local time, in that zone\n"
-    "  autoplay [--level N]                                   play every level's walkthrough headless and\n"
-    "                                                         say how each went\n"
-    "  autoplay --window [--size WxH]                         ... on screen, at normal speed\n"
-    "  autoplay --screenshot FILE [--after S] [--size WxH]    ... off-screen, writing the frame after S s\n"
-    "  lint                                                   check the game data\n"
-    "  import-questions --url URL | --sheet ID [--write]      download the question sheet and show what it\n"
-    "                                                         would change; --write replaces the question table\n"
-    "options for every command: --game-data DIR (the game's data folder), --data-dir DIR (the player's\n"
-    "stored values; also $MARBLE_DATA_DIR), --seed N (random numbers)\n";
 
 int Sim(OptionReader& reader) {
   SimOptions options;
@@ -54,7 +36,7 @@ int Sim(OptionReader& reader) {
   if (!script) return RunSim(options, std::cin, std::cout, std::cerr);
   std::ifstream file(*script);
   if (!file) {
-    std::cerr << "marble sim: the script " << script->string() << " cannot be read\n";
+    std::cerr << "marble sim: the script " << script->string() << " cannot be read: check the file's name\n";
     return 1;
   }
   return RunSim(options, file, std::cout, std::cerr);
@@ -84,25 +66,46 @@ int ImportQuestions(OptionReader& reader) {
   return RunImportQuestions(ReadImportQuestionsOptions(reader), std::cout, std::cerr);
 }
 
+bool AsksForHelp(const std::string& word) { return word == "-h" || word == "--help"; }
+
 }  // namespace
 
-int Main(const std::vector<std::string>& args) {
-  if (args.empty() || args[0] == "--help" || args[0] == "help") {
-    std::cout << kUsage;
-    return args.empty() ? 2 : 0;
+int Main(const std::vector<std::string>& args) { return Main(args, std::cout, std::cerr); }
+
+int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& errors) {
+  if (args.empty()) {
+    errors << MainUsage();
+    return 2;
   }
   const std::string& command = args[0];
-  OptionReader reader("marble " + command, std::vector<std::string>(args.begin() + 1, args.end()));
+  if (AsksForHelp(command) || command == "help") {
+    const std::string page = args.size() > 1 ? CommandUsage(args[1]) : std::string();
+    out << (page.empty() ? MainUsage() : page);
+    return 0;
+  }
+  if (command == "--version") {
+    out << "marble (Marble Tumble Quest) " << MARBLE_VERSION << '\n';
+    return 0;
+  }
+  if (CommandUsage(command).empty()) {
+    errors << "marble: there is no command '" << command << "'; the commands are " << CommandNames()
+              << " (marble --help tells what each does)\n";
+    return 2;
+  }
+  const std::vector<std::string> rest(args.begin() + 1, args.end());
+  if (std::ranges::any_of(rest, AsksForHelp)) {
+    out << CommandUsage(command);
+    return 0;
+  }
+  OptionReader reader("marble " + command, rest);
   try {
     if (command == "sim") return Sim(reader);
     if (command == "play") return Play(reader);
     if (command == "autoplay") return Autoplay(reader);
-    if (command == "lint") return Lint(reader);
     if (command == "import-questions") return ImportQuestions(reader);
-    std::cerr << "marble: unknown command '" << command << "'\n" << kUsage;
-    return 2;
+    return Lint(reader);
   } catch (const UsageError& e) {
-    std::cerr << e.what() << '\n' << kUsage;
+    errors << e.what() << "\n(marble " << command << " --help lists its options)\n";
     return 2;
   }
 }

@@ -65,16 +65,27 @@ CommonOptions ReadCommonOptions(OptionReader& reader) {
   } else if (const char* env = std::getenv("MARBLE_GAME_DATA"); env && *env) {
     options.gameData = env;
   } else {
-    options.gameData = MARBLE_DEFAULT_GAME_DATA;
+    options.gameData = DefaultGameData();
   }
   options.dataDir = reader.Path("--data-dir");
   if (auto seed = reader.Whole("--seed")) options.seed = *seed;
+  options.verbose = reader.Flag("--verbose");
   if (auto url = reader.Text("--remote-config")) {
     options.remoteConfigUrl = *url;
   } else if (const char* env = std::getenv("MARBLE_REMOTE_CONFIG_URL"); env && *env) {
     options.remoteConfigUrl = env;
   }
   return options;
+}
+
+std::filesystem::path DefaultGameData() {
+  std::error_code error;
+  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) {
+    const std::filesystem::path installed = executable.parent_path().parent_path() / MARBLE_INSTALLED_GAME_DATA;
+    if (std::filesystem::is_regular_file(installed / "app.json", error)) return installed;
+  }
+  return MARBLE_DEFAULT_GAME_DATA;
 }
 
 void ReadClockOptions(OptionReader& reader, CommonOptions& options) {

@@ -51,9 +51,15 @@ struct CommonOptions {
   // system clock and zone.
   std::string timeZone{};
   std::optional<std::string> startTime{};
+  bool verbose = false;  // --verbose: SDL's and the sound system's own lines too
 };
 CommonOptions ReadCommonOptions(OptionReader& reader);
 // Reads --now and --tz into `options`; a start time that is not a local date and time is an error.
 void ReadClockOptions(OptionReader& reader, CommonOptions& options);
+
+// The game's data when nothing names it: the installed data beside the executable
+// (PREFIX/bin/marble → PREFIX/share/marble-tumble-quest), else the data folder of the source tree
+// the build was made from.
+std::filesystem::path DefaultGameData();
 
 }  // namespace marble::app

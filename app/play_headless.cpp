@@ -19,7 +19,7 @@ int RunPlayHeadless(const CommonOptions& options, std::optional<double> seconds,
   try {
     GameSession session(options, nullptr);
     out << session.app().productName << " " << session.app().version
-        << ": there is no desktop window yet, so the game runs headless in real time and prints what it does."
+        << ": playing without a window, in real time, printing what happens."
         << (seconds ? "" : " Press Ctrl-C to quit.") << '\n';
     TraceWriter writer(session.engine(), out);
     session.engine().OpenScene(session.app().firstScene);

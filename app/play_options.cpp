@@ -29,7 +29,11 @@ PlayOptions ReadPlayOptions(OptionReader& reader) {
   const std::string command = "marble play";
   PlayOptions options;
   options.common = ReadCommonOptions(reader);
-  if (auto size = reader.Text("--size")) std::tie(options.width, options.height) = ParseSize(command, *size);
+  if (auto size = reader.Text("--size")) {
+    std::tie(options.width, options.height) = ParseSize(command, *size);
+    options.sizeGiven = true;
+  }
+  options.rememberWindow = true;
   options.fullscreen = reader.Flag("--fullscreen");
   options.screenshot = reader.Path("--screenshot");
   const auto after = reader.Number("--after", 0, 86400);

@@ -20,6 +20,8 @@ struct PlayOptions {
   bool headless = false;                       // --headless: no window, the trace on standard output
   std::optional<std::string> scene;  // the scene to open instead of the first one (walkthroughs start in the game)
   bool alwaysOnline = false;  // the game sees the network up whatever the host has (walkthrough demos)
+  bool sizeGiven = false;      // --size was on the command line
+  bool rememberWindow = false;  // open with the last run's window and remember this one's (the player's game)
 };
 
 // Reads the options of `play`; throws UsageError naming the option and what is wrong with it.

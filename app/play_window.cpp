@@ -5,6 +5,7 @@
 
 #include "app/error_lines.h"
 #include "app/game_session.h"
+#include "app/window_memory.h"
 #include "platform/desktop/frame_pacer.h"
 #include "platform/desktop/game_window.h"
 #include "platform/desktop/freedesktop_notifications.h"
@@ -24,6 +25,23 @@ namespace {
 void RefitScreen(engine::Engine& engine) {
   for (ViewportHandler* handler : engine.FindObjectsOfType<ViewportHandler>())
     engine.Guard(*handler, "Fit", [handler] { handler->Fit(); });
+}
+
+// The size and mode the window opens with: what the command line says, else what the last run
+// left, else the defaults.
+WindowMemory WindowToOpen(const PlayOptions& options, const std::filesystem::path& folder, std::ostream& errors) {
+  WindowMemory open{options.width, options.height, options.fullscreen};
+  if (!options.rememberWindow) return open;
+  std::string problem;
+  const std::optional<WindowMemory> last = RecallWindow(folder, &problem);
+  if (!problem.empty()) errors << "marble play: " << problem << '\n';
+  if (!last) return open;
+  if (!options.sizeGiven) {
+    open.width = last->width;
+    open.height = last->height;
+  }
+  open.fullscreen = options.fullscreen || (!options.sizeGiven && last->fullscreen);
+  return open;
 }
 
 // The host's network, unless the run asks for one that is always up.
@@ -50,9 +68,11 @@ int Reported(std::ostream& errors, Run&& run) {
 
 int RunPlayWindow(const PlayOptions& options, std::ostream& errors, const FrameHook& hook) {
   return Reported(errors, [&] {
-    const std::string title = engine::AppInfo::Load(options.common.gameData / "app.json").productName;
-    desktop::SdlLibraries sdl(true);
-    desktop::GameWindow window({title, options.width, options.height, options.fullscreen, false});
+    const engine::AppInfo app = engine::AppInfo::Load(options.common.gameData / "app.json");
+    const std::filesystem::path folder = engine::PlayerDataFolder(app.identifier, options.common.dataDir);
+    const WindowMemory opening = WindowToOpen(options, folder, errors);
+    desktop::SdlLibraries sdl(true, options.common.verbose);
+    desktop::GameWindow window({app.productName, opening.width, opening.height, opening.fullscreen, false});
     GameSession session(options.common, NetworkFor(options), window.gameWidth(), window.gameHeight());
     engine::Engine& engine = session.engine();
     engine.SetPlatform(engine::RuntimePlatform::LinuxPlayer);
@@ -60,9 +80,9 @@ int RunPlayWindow(const PlayOptions& options, std::ostream& errors, const FrameH
 
     std::unique_ptr<desktop::SdlAudio> audio;
     try {
-      audio = std::make_unique<desktop::SdlAudio>();
+      audio = std::make_unique<desktop::SdlAudio>(options.common.verbose);
     } catch (const desktop::FrontEndError& e) {
-      errors << "marble play: " << e.what() << "; playing without sound\n";
+      errors << "marble play: " << e.what() << "; the game plays without sound\n";
     }
     desktop::DesktopVibrator vibrator(true);
     // The front end's speaker and vibrator serve for as long as the run lasts.
@@ -96,13 +116,18 @@ int RunPlayWindow(const PlayOptions& options, std::ostream& errors, const FrameH
       window.Draw(engine, vibrator.ShakeOffset(Clock::now()));
       pacer.Wait(engine.clock().targetFrameRate);
     }
+    if (options.rememberWindow) {
+      const auto [width, height] = window.windowedSize();
+      if (const std::string problem = RememberWindow(folder, {width, height, window.fullscreen()}); !problem.empty())
+        errors << "marble play: the window's size is not remembered: " << problem << '\n';
+    }
     return 0;
   });
 }
 
 int RunScreenshot(const PlayOptions& options, std::ostream& errors, const FrameHook& hook) {
   return Reported(errors, [&] {
-    desktop::SdlLibraries sdl(false);
+    desktop::SdlLibraries sdl(false, options.common.verbose);
     desktop::GameWindow window({"", options.width, options.height, false, true});
     GameSession session(options.common, NetworkFor(options), window.gameWidth(), window.gameHeight());
     engine::Engine& engine = session.engine();

@@ -35,9 +35,12 @@ void HintManager::CheckHint_1() { ShowFirstOpen(1); }
 void HintManager::CheckHint_2() { ShowFirstOpen(2); }
 void HintManager::CheckHint_4() { ShowFirstOpen(4); }
 
-bool HintManager::HasPointer(int step) const {
+bool HintManager::HasPointer(int step) const { return Pointer(step) != nullptr; }
+
+GameObject* HintManager::Pointer(int step) const {
   const std::array<const Ref<GameObject>*, 4> pointers{&hint1, &hint2, &hint3, &hint4};
-  return step >= 1 && step <= 4 && static_cast<bool>(*pointers[step - 1]);
+  if (step < 1 || step > 4 || !*pointers[step - 1]) return nullptr;
+  return pointers[step - 1]->get();
 }
 
 void HintManager::ShowFirstOpen(int steps) {

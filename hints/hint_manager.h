@@ -28,6 +28,8 @@ class HintManager : public Component {
 
   // Whether step `step` (1 to 4) has its pointer object.
   bool HasPointer(int step) const;
+  // Step `step`'s pointer object (1 to 4); null when it has none.
+  GameObject* Pointer(int step) const;
 
  protected:
   void Awake() override { instance = this; }

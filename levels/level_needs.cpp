@@ -16,10 +16,19 @@ const SkeletonData* LevelNeeds::DataOf(const Ref<SkeletonAnimation>& anim, std::
   return &*anim->skeletonData;
 }
 
+std::string LevelNeeds::Quoted(std::string_view text) {
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted += '\'';
+  quoted += text;
+  quoted += '\'';
+  return quoted;
+}
+
 void LevelNeeds::Animation(const Ref<SkeletonAnimation>& anim, std::string_view field, const std::string& name) {
   const std::string what = "animation '" + name + "' (" + std::string(field) + ")";
   if (name.empty()) {
-    Problem("'" + std::string(field) + "' names no animation");
+    Problem(Quoted(field) + " names no animation");
     return;
   }
   if (const SkeletonData* data = DataOf(anim, what); data && !data->HasAnimation(name))

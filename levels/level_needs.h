@@ -21,7 +21,7 @@ class LevelNeeds {
   // `field` must be set in the data.
   template <class T>
   void Reference(std::string_view field, const Ref<T>& ref) {
-    if (!ref) Problem("'" + std::string(field) + "' is not set");
+    if (!ref) Problem(Quoted(field) + " is not set");
   }
   // The animation named by `field` (a text field of the data) must exist in `anim`'s skeleton.
   void Animation(const Ref<SkeletonAnimation>& anim, std::string_view field, const std::string& name);
@@ -48,6 +48,9 @@ class LevelNeeds {
 
   const std::vector<std::string>& problems() const { return problems_; }
   void Problem(std::string text) { problems_.push_back(std::move(text)); }
+  // 'text', in single quotes. Built up in a string of its own: g++ 12 at -O3 takes
+  // "'" + std::string(text) for a copy between overlapping buffers (a false -Wrestrict).
+  static std::string Quoted(std::string_view text);
 
  private:
   const SkeletonData* DataOf(const Ref<SkeletonAnimation>& anim, std::string_view what);

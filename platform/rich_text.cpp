@@ -1,5 +1,7 @@
 #include "platform/rich_text.h"
 
+#include <algorithm>
+
 #include "platform/engine/json.h"
 
 namespace marble::engine {
@@ -15,6 +17,8 @@ void RichTextLabel::Reflect(Reflector<RichTextLabel>& r) {
       .field("size", &RichTextLabel::size)
       .field("color", &RichTextLabel::color)
       .field("alignment", &RichTextLabel::alignment)
+      .field("fontSizeMin", &RichTextLabel::fontSizeMin)
+      .field("wrap", &RichTextLabel::wrap)
       .field("sortingOrder", &RichTextLabel::sortingOrder);
 }
 
@@ -33,6 +37,12 @@ void RichTextLabel::SetFont(Asset<FontAsset> font) {
 float RichTextLabel::EffectiveFontSize() const {
   if (fontSize_ > 0) return fontSize_;
   return font_ ? font_->size : 64;
+}
+
+float RichTextLabel::SmallestFontSize() const {
+  constexpr float kDefaultShrink = 0.4f;
+  const float size = EffectiveFontSize();
+  return fontSizeMin > 0 ? std::min(fontSizeMin, size) : size * kDefaultShrink;
 }
 
 MARBLE_COMPONENT(RichTextLabel)

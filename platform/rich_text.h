@@ -25,6 +25,10 @@ class RichTextLabel : public Renderer {
   Vec2 size{600, 120};  // the box the text wraps in
   Color color{0.2f, 0.2f, 0.25f, 1};
   TextAlignment alignment = TextAlignment::Center;
+  // A text too large for its box is drawn smaller, down to this size in canvas units (0: 40 % of
+  // its size); past that it overflows, which the text checks catch.
+  float fontSizeMin = 0;
+  bool wrap = true;  // false: one line (line breaks of the text's own aside), shrunk to fit instead
 
   const std::string& text() const { return text_; }
   void SetText(std::string text);
@@ -32,6 +36,8 @@ class RichTextLabel : public Renderer {
   void SetFont(Asset<FontAsset> font);
   // The font's size unless the label sets its own.
   float EffectiveFontSize() const;
+  // The smallest size the text may shrink to, never above the effective size.
+  float SmallestFontSize() const;
 
  private:
   std::string text_;

@@ -11,7 +11,7 @@ shift || true
 
 bash scripts/install-deps.sh
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DMARBLE_SANITIZE=ON -DMARBLE_FUZZ=ON -DMARBLE_BUILD_BENCH=OFF >/dev/null
+  -DMARBLE_SANITIZE=ON -DMARBLE_FUZZ=ON -DMARBLE_BUILD_BENCH=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build build-fuzz --target marble_fuzz marble_tests
 
 # Seed corpora from the shipped data and the targets' own seeds.

@@ -1,4 +1,4 @@
-// `marble` finds the desktop front end beside its own executable and loads it on first use.
+// `marble` finds the desktop front end near its own executable and loads it on first use.
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -13,10 +13,17 @@ namespace {
 
 constexpr const char* kModuleName = "marble_desktop.so";
 
+// Beside the program in a build; in an installed game, in the game's own library folder
+// (PREFIX/bin/marble → PREFIX/lib/marble-tumble-quest/), which keeps a private module out of bin/.
 std::filesystem::path ModulePath() {
   std::error_code error;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  return (error ? std::filesystem::path(".") : self.parent_path()) / kModuleName;
+  const std::filesystem::path folder = error ? std::filesystem::path(".") : self.parent_path();
+  const std::filesystem::path beside = folder / kModuleName;
+  if (std::filesystem::exists(beside, error)) return beside;
+  const std::filesystem::path installed = folder.parent_path() / MARBLE_INSTALLED_MODULE_DIR / kModuleName;
+  if (std::filesystem::exists(installed, error)) return installed;
+  return beside;  // named in the message when neither is there
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/desktop/game_window.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 
 #include "platform/desktop/png_file.h"
@@ -9,13 +10,13 @@
 namespace marble::desktop {
 
 namespace {
-constexpr int kWidestRatioWidth = 3, kWidestRatioHeight = 4;
-constexpr SDL_Color kBars{43, 58, 85, 255};
+constexpr SDL_Color kBars{43, 58, 85, 255};  // behind the game when the renderer cannot blur it
 // What a frame may spend painting new textures, of the 50 ms no frame should take.
 constexpr std::chrono::milliseconds kPaintBudget{20};
 }  // namespace
 
-GameWindow::GameWindow(const WindowSettings& settings) {
+GameWindow::GameWindow(const WindowSettings& settings)
+    : windowedWidth_(settings.width), windowedHeight_(settings.height) {
   if (settings.offscreen) {
     // The pixel format of a desktop window's surface, so that off-screen pictures cost what a window does.
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, settings.width, settings.height, 32, SDL_PIXELFORMAT_RGB888);
@@ -24,9 +25,8 @@ GameWindow::GameWindow(const WindowSettings& settings) {
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) ThrowSdlError("cannot draw off-screen");
   } else {
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                               settings.height, flags);
+                               settings.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
     if (!window_) ThrowSdlError("cannot open the window");
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -36,36 +36,62 @@ GameWindow::GameWindow(const WindowSettings& settings) {
     }
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    if (settings.fullscreen) SetFullscreen(true);
+    SDL_ShowWindow(window_);
   }
   painter_ = std::make_unique<ScenePainter>(renderer_);
   // A window paints a new level's textures over a few frames rather than stall on one; an
   // off-screen picture is the same on every run.
   if (!settings.offscreen) painter_->SetPaintBudget(kPaintBudget);
-  FitGameScreen();
+  backdrop_ = std::make_unique<Backdrop>(renderer_);
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  fit_ = Presentation::Fit(width, height);
 }
 
 GameWindow::~GameWindow() {
   painter_.reset();  // its textures belong to the renderer
+  backdrop_.reset();
   SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
   if (window_) SDL_DestroyWindow(window_);
 }
 
-bool GameWindow::FitGameScreen() {
-  int width = 0, height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
-  width = std::max(width, 1);
-  height = std::max(height, 1);
-  const int widest = std::max(1, height * kWidestRatioWidth / kWidestRatioHeight);
-  const SDL_Rect fitted{width > widest ? (width - widest) / 2 : 0, 0, std::min(width, widest), height};
-  const bool changed = fitted.w != game_.w || fitted.h != game_.h;
-  game_ = fitted;
-  return changed;
+void GameWindow::SetFullscreen(bool fullscreen) {
+  if (!window_ || fullscreen == fullscreen_) return;
+  fullscreen_ = fullscreen;
+  if (fullscreen) {
+    // The window is moved over the whole screen first: without a window manager nobody else would,
+    // and the game would draw a screen-sized picture into a small window.
+    SDL_Rect screen{0, 0, windowedWidth_, windowedHeight_};
+    SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &screen);
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, screen.x, screen.y);
+    SDL_SetWindowSize(window_, screen.w, screen.h);
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else {
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
 }
 
-engine::Vec2 GameWindow::ToGame(float x, float y) const {
-  // The engine measures from the bottom-left corner of the game screen, y up.
-  return {x - static_cast<float>(game_.x), static_cast<float>(game_.h) - (y - static_cast<float>(game_.y))};
+void GameWindow::RememberWindowedSize() {
+  if (!window_ || fullscreen_ || (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))) return;
+  SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+}
+
+void GameWindow::Refit(engine::Engine& engine, Events& events) {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  const Presentation fit = Presentation::Fit(width, height);
+  const bool gameResized = fit.game().width != fit_.game().width || fit.game().height != fit_.game().height;
+  fit_ = fit;
+  if (!gameResized) return;
+  engine.SetScreenSize(fit_.game().width, fit_.game().height);
+  painter_->ScreenResized();
+  events.resized = true;
 }
 
 GameWindow::Events GameWindow::Pump(engine::Engine& engine) {
@@ -77,19 +103,27 @@ GameWindow::Events GameWindow::Pump(engine::Engine& engine) {
   return events;
 }
 
+void GameWindow::HandleKey(const SDL_KeyboardEvent& key, engine::Engine& engine) {
+  if (key.repeat) return;
+  const SDL_Keycode code = key.keysym.sym;
+  const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+  if (code == SDLK_F11 || (alt && (code == SDLK_RETURN || code == SDLK_KP_ENTER)))
+    SetFullscreen(!fullscreen_);
+  else if (code == SDLK_ESCAPE || code == SDLK_AC_BACK)
+    engine.PressBack();
+}
+
 void GameWindow::Handle(const SDL_Event& event, engine::Engine& engine, Events& events) {
   switch (event.type) {
     case SDL_QUIT: events.quit = true; break;
     case SDL_APP_WILLENTERBACKGROUND: engine.SetPause(true); break;
     case SDL_APP_DIDENTERFOREGROUND: engine.SetPause(false); break;
+    case SDL_KEYDOWN: HandleKey(event.key, engine); break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-          if (FitGameScreen()) {
-            engine.SetScreenSize(game_.w, game_.h);
-            painter_->ScreenResized();
-            events.resized = true;
-          }
+          RememberWindowedSize();
+          Refit(engine, events);
           break;
         case SDL_WINDOWEVENT_EXPOSED: painter_->Forget(); break;  // what was shown may be gone
         case SDL_WINDOWEVENT_FOCUS_GAINED: engine.SetFocus(true); break;
@@ -109,15 +143,15 @@ void GameWindow::Handle(const SDL_Event& event, engine::Engine& engine, Events& 
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
-        engine.PointerDown(ToGame(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+        engine.PointerDown(fit_.ToGame(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
       break;
     case SDL_MOUSEMOTION:
       if (event.motion.which != SDL_TOUCH_MOUSEID)
-        engine.PointerMove(ToGame(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+        engine.PointerMove(fit_.ToGame(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
       break;
     case SDL_MOUSEBUTTONUP:
       if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
-        engine.PointerUp(ToGame(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+        engine.PointerUp(fit_.ToGame(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -129,9 +163,8 @@ void GameWindow::Handle(const SDL_Event& event, engine::Engine& engine, Events& 
       } else if (!fingerDown_ || event.tfinger.fingerId != finger_) {
         break;
       }
-      int width = 0, height = 0;
-      SDL_GetRendererOutputSize(renderer_, &width, &height);
-      const engine::Vec2 at = ToGame(event.tfinger.x * static_cast<float>(width), event.tfinger.y * static_cast<float>(height));
+      const engine::Vec2 at = fit_.ToGame(event.tfinger.x * static_cast<float>(fit_.windowWidth()),
+                                          event.tfinger.y * static_cast<float>(fit_.windowHeight()));
       if (event.type == SDL_FINGERDOWN) engine.PointerDown(at);
       if (event.type == SDL_FINGERMOTION) engine.PointerMove(at);
       if (event.type == SDL_FINGERUP) {
@@ -145,18 +178,37 @@ void GameWindow::Handle(const SDL_Event& event, engine::Engine& engine, Events& 
 }
 
 void GameWindow::Draw(engine::Engine& engine, engine::Vec2 shake) {
-  const SDL_Rect view{game_.x + static_cast<int>(shake.x), game_.y + static_cast<int>(shake.y), game_.w, game_.h};
-  int width = 0, height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  const PixelRect& game = fit_.game();
+  const SDL_Rect at{game.x + static_cast<int>(shake.x), game.y + static_cast<int>(shake.y), game.width, game.height};
+  bool madeTarget = false;
+  if (fit_.HasBars() && backdrop_->FrameTarget(game.width, game.height, madeTarget)) {
+    // The game is drawn into a picture of its own, which also gives the blurred bars.
+    SDL_RenderSetViewport(renderer_, nullptr);
+    if (madeTarget || !framed_) painter_->Forget();
+    framed_ = true;
+    const bool painted = painter_->Paint(engine);
+    const bool moved = at.x != lastAt_.x || at.y != lastAt_.y;
+    lastAt_ = at;
+    // A frame like the last one, in the same place, leaves the window as it is.
+    if (!painted && !moved) {
+      SDL_SetRenderTarget(renderer_, nullptr);
+      return;
+    }
+    backdrop_->Present(fit_, at);
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  if (framed_) painter_->Forget();  // the window itself holds no frame yet
+  framed_ = false;
   // The game's sky is opaque: the window needs clearing only where bars or a shake show it, and
   // then the whole game screen is drawn again.
-  if (view.x != 0 || view.y != 0 || view.w != width || view.h != height) {
+  if (at.x != 0 || at.y != 0 || at.w != fit_.windowWidth() || at.h != fit_.windowHeight()) {
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
     SDL_RenderClear(renderer_);
     painter_->Forget();
   }
-  SDL_RenderSetViewport(renderer_, &view);
+  SDL_RenderSetViewport(renderer_, &at);
   // A frame that shows what the last one did is neither drawn nor presented.
   if (painter_->Paint(engine)) SDL_RenderPresent(renderer_);
 }

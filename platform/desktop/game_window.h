@@ -1,9 +1,9 @@
 #pragma once
 // The game's window on the desktop, or an off-screen picture of the same size. It hands the
 // player's mouse and touches, focus and minimising to the engine, and draws each frame through
-// the scene painter. The game screen is the window, except that a window wider than 3:4 (a
-// tablet held upright, the widest screen the game is made for) shows the game in its middle with
-// bars on both sides.
+// the scene painter. The game screen keeps a phone's or tablet's shape inside a window of any
+// shape (see presentation.h); F11 and Alt+Enter switch between the window and the whole screen,
+// and Escape is the phone's back key.
 
 #include <SDL2/SDL.h>
 
@@ -11,13 +11,15 @@
 #include <memory>
 #include <string>
 
+#include "platform/desktop/backdrop.h"
+#include "platform/desktop/presentation.h"
 #include "platform/desktop/scene_painter.h"
 
 namespace marble::desktop {
 
 struct WindowSettings {
   std::string title;
-  int width = 540, height = 960;
+  int width = 540, height = 960;  // the window's size when it is not on the whole screen
   bool fullscreen = false;
   bool offscreen = false;  // draw into memory only: no display needed, and no vsync
 };
@@ -30,9 +32,16 @@ class GameWindow {
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;
 
-  int gameWidth() const { return game_.w; }
-  int gameHeight() const { return game_.h; }
+  int gameWidth() const { return fit_.game().width; }
+  int gameHeight() const { return fit_.game().height; }
+  const Presentation& presentation() const { return fit_; }
   bool vsync() const { return vsync_; }
+
+  // Switches between a borderless window over the whole screen and the window of its last size.
+  void SetFullscreen(bool fullscreen);
+  bool fullscreen() const { return fullscreen_; }
+  // The size of the window when it is not on the whole screen: what the next start opens with.
+  std::pair<int, int> windowedSize() const { return {windowedWidth_, windowedHeight_}; }
 
   struct Events {
     bool quit = false;     // the player closed the window
@@ -54,16 +63,22 @@ class GameWindow {
 
  private:
   void Handle(const SDL_Event& event, engine::Engine& engine, Events& events);
-  bool FitGameScreen();  // true when the game screen's size changed
-  engine::Vec2 ToGame(float x, float y) const;
+  void HandleKey(const SDL_KeyboardEvent& key, engine::Engine& engine);
+  void Refit(engine::Engine& engine, Events& events);
+  void RememberWindowedSize();
 
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // off-screen
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<ScenePainter> painter_;
-  SDL_Rect game_{0, 0, 0, 0};  // the game screen inside the window
+  std::unique_ptr<Backdrop> backdrop_;
+  Presentation fit_;
+  bool framed_ = false;          // the last frame went through the backdrop's picture
+  SDL_Rect lastAt_{0, 0, 0, 0};  // where that picture was shown in the window
   bool vsync_ = false;
   bool minimized_ = false;
+  bool fullscreen_ = false;
+  int windowedWidth_ = 540, windowedHeight_ = 960;
   SDL_FingerID finger_ = 0;
   bool fingerDown_ = false;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/desktop/quiet_errors.h"
 #include "platform/desktop/sdl_error.h"
 
 namespace marble::desktop {
@@ -14,7 +15,8 @@ constexpr int kChannels = 16;
 int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 }  // namespace
 
-SdlAudio::SdlAudio() {
+SdlAudio::SdlAudio(bool verbose) {
+  const QuietErrors quiet(verbose);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) ThrowSdlError("no sound device");
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -17,7 +17,9 @@ namespace marble::desktop {
 class SdlAudio final : public engine::AudioOutput {
  public:
   // Opens the sound device; throws FrontEndError when there is none.
-  SdlAudio();
+  // Throws FrontEndError when there is no sound device; what the sound system says about it goes
+  // to the output only when `verbose`.
+  explicit SdlAudio(bool verbose = false);
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;

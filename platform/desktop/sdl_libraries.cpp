@@ -7,11 +7,14 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/desktop/quiet_errors.h"
 #include "platform/desktop/sdl_error.h"
 
 namespace marble::desktop {
 
-SdlLibraries::SdlLibraries(bool withVideo) {
+SdlLibraries::SdlLibraries(bool withVideo, bool verbose) {
+  QuietErrors::QuietSdlLog(verbose);
+  const QuietErrors quiet(verbose);
   // Touches arrive as finger events; mouse events made up from them would press twice.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

@@ -6,8 +6,9 @@ namespace marble::desktop {
 
 class SdlLibraries {
  public:
-  // Throws FrontEndError naming the library that would not start.
-  explicit SdlLibraries(bool withVideo);
+  // Throws FrontEndError naming the library that would not start. SDL's own lines and those of the
+  // libraries below it stay out of the output unless `verbose`.
+  explicit SdlLibraries(bool withVideo, bool verbose = false);
   ~SdlLibraries();
   SdlLibraries(const SdlLibraries&) = delete;
   SdlLibraries& operator=(const SdlLibraries&) = delete;

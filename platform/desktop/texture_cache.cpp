@@ -1,5 +1,7 @@
 #include "platform/desktop/texture_cache.h"
 
+#include "platform/desktop/text_fit.h"
+
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
@@ -21,7 +23,6 @@ constexpr long long kKeepUnused = 600;        // frames a texture may go undrawn
 // if drawn lately: a long session must not grow without end.
 constexpr std::size_t kMostTextureBytes = std::size_t{48} << 20;
 constexpr std::size_t kMostPictureBytes = std::size_t{16} << 20;
-constexpr float kSmallestShrink = 0.4f;       // a text never shrinks below 40 % of its size
 
 Rgba8Image FromSurface(SDL_Surface* surface) {
   Rgba8Image image;
@@ -36,15 +37,6 @@ Rgba8Image FromSurface(SDL_Surface* surface) {
                 static_cast<std::size_t>(rgba->w) * 4);
   SDL_FreeSurface(rgba);
   return image;
-}
-
-int WrapAlign(engine::TextAlignment alignment) {
-  switch (alignment) {
-    case engine::TextAlignment::Left: return TTF_WRAPPED_ALIGN_LEFT;
-    case engine::TextAlignment::Right: return TTF_WRAPPED_ALIGN_RIGHT;
-    case engine::TextAlignment::Center: break;
-  }
-  return TTF_WRAPPED_ALIGN_CENTER;
 }
 
 }  // namespace
@@ -293,37 +285,17 @@ SDL_Texture* TextureCache::Sky(int width, int height, engine::Color top, engine:
 
 TextureCache::Text TextureCache::RenderLabel(const engine::RichTextLabel& label, float unitPixels, int boxWidth,
                                              int boxHeight) {
-  // A label without a font asset gets the game's label family.
-  static const engine::FontAsset fallback = [] {
-    engine::FontAsset f;
-    f.family = "Quicksand";
-    return f;
-  }();
-  const engine::FontAsset& font = label.font() ? *label.font() : fallback;
-  const std::filesystem::path& file = fonts_.FileFor(font.family, font.style);
-  const int full = std::max(1, static_cast<int>(std::lround(label.EffectiveFontSize() * unitPixels)));
   Text text;
-  for (int pixels = full;; pixels = std::max(1, static_cast<int>(pixels * 0.9f))) {
-    TTF_Font* ttf = fonts_.Open(file, pixels);
-    if (!ttf) return text;
-    TTF_SetFontWrappedAlign(ttf, WrapAlign(label.alignment));
-    SDL_Surface* surface =
-        TTF_RenderUTF8_Blended_Wrapped(ttf, label.text().c_str(), SDL_Color{255, 255, 255, 255}, std::max(boxWidth, 1));
-    if (!surface) return text;
-    const bool fits = surface->h <= boxHeight && surface->w <= boxWidth;
-    if (fits || pixels <= full * kSmallestShrink || pixels == 1) {
-      text.width = surface->w;
-      text.height = surface->h;
-      text.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-      if (text.texture) {
-        SDL_SetTextureBlendMode(text.texture, SDL_BLENDMODE_BLEND);
-        ++made_;
-      }
-      SDL_FreeSurface(surface);
-      return text;
-    }
-    SDL_FreeSurface(surface);
+  const FittedText fitted = FitLabelText(fonts_, label, unitPixels, boxWidth, boxHeight);
+  if (!fitted.surface) return text;
+  text.width = fitted.surface->w;
+  text.height = fitted.surface->h;
+  text.texture = SDL_CreateTextureFromSurface(renderer_, fitted.surface.get());
+  if (text.texture) {
+    SDL_SetTextureBlendMode(text.texture, SDL_BLENDMODE_BLEND);
+    ++made_;
   }
+  return text;
 }
 
 const TextureCache::Text& TextureCache::Label(const engine::RichTextLabel& label, float unitPixels, int boxWidth,
@@ -338,7 +310,8 @@ const TextureCache::Text& TextureCache::Label(const engine::RichTextLabel& label
     key += '/';
     key += label.font()->style;
   }
-  for (int number : {pixels, boxWidth, boxHeight, static_cast<int>(label.alignment)}) {
+  const int smallest = static_cast<int>(std::lround(label.SmallestFontSize() * unitPixels));
+  for (int number : {pixels, smallest, boxWidth, boxHeight, static_cast<int>(label.alignment), label.wrap ? 1 : 0}) {
     key += '\x1f';
     char digits[16];
     const auto [end, error] = std::to_chars(digits, digits + sizeof digits, number);

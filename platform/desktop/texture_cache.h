@@ -45,7 +45,7 @@ class TextureCache {
                             SDL_RendererFlip flip, SDL_Point& turnedSize);
   // The sky behind every scene, opaque, a vertical gradient the size of the screen.
   SDL_Texture* Sky(int width, int height, engine::Color top, engine::Color bottom, float reach);
-  // The label's text in white, wrapped to the box and shrunk until it fits its height.
+  // The label's text in white, wrapped to the box and shrunk until it fits (see text_fit.h).
   const Text& Label(const engine::RichTextLabel& label, float unitPixels, int boxWidth, int boxHeight);
   // Starts a frame. With a budget, once the frame has spent it painting, textures not made yet are
   // left for the next frame (and come back null): a level's first frame, which paints all its

@@ -57,7 +57,10 @@ void ReadListItems(const Json& j, LoadContext& ctx, void* list, void (*resize)(v
   if (!j.is_array()) ctx.Fail("expected a list, found " + j.dump());
   resize(list, j.size());
   for (std::size_t i = 0; i < j.size(); ++i) {
-    LoadContext::FieldScope scope(ctx, "[" + std::to_string(i) + "]");
+    // The index is named first: g++ 12 at -O3 takes "[" + std::to_string(i) for a copy between
+    // overlapping buffers (a false -Wrestrict).
+    const std::string index = std::to_string(i);
+    LoadContext::FieldScope scope(ctx, "[" + index + "]");
     item(list, i, j[i], ctx);
   }
 }

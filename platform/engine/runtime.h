@@ -115,6 +115,9 @@ class Engine {
   void PointerMove(Vec2 screen);
   void PointerUp(Vec2 screen);
   Vec2 pointerPosition() const { return pointer_; }
+  // The phone's back key (Escape on the desktop), seen by `backPressed()` during the next frame.
+  void PressBack() { backQueued_ = true; }
+  bool backPressed() const { return backThisFrame_; }
 
   // Application focus and pause changes, delivered at once to every live component.
   void SetFocus(bool hasFocus);
@@ -327,6 +330,7 @@ class Engine {
   ObjectId pressedObject_;
   ObjectId pressedButton_;
   bool pointerHeld_ = false;
+  bool backQueued_ = false, backThisFrame_ = false;
   bool inFrame_ = false;  // RunFrame is running
 
   std::vector<std::pair<ObjectId, ObjectId>> touching_, touchingNext_;  // contact pairs, sorted

@@ -1,5 +1,6 @@
 // Pointer input and 2D contacts.
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/camera.h"
 #include "platform/engine/physics2d.h"
@@ -26,6 +27,7 @@ void SendToObject(Engine& engine, GameObject& object, std::string_view name, Ste
 }  // namespace
 
 void Engine::DispatchInput() {
+  backThisFrame_ = std::exchange(backQueued_, false);
   bool pressedThisFrame = false;
   for (std::size_t i = 0; i < pointerEvents_.size(); ++i) {
     const PointerEvent event = pointerEvents_[i];

@@ -138,7 +138,7 @@ TEST_F(ScreenshotTest, TheLoadingScreenShowsItsBarPartlyFilled) {
   const Picture picture(file);
   ASSERT_TRUE(picture.loaded());
   // The bar's row: green fill on the left of the track, white track on the right.
-  const int row = 960 / 2 + 150;
+  const int row = 960 / 2 + 220;  // the bar lies 440 canvas units below the centre, half a pixel each
   const std::uint8_t* left = picture.At(120, row);
   const std::uint8_t* right = picture.At(440, row);
   EXPECT_GT(left[1], left[0] + 60) << "green fill at the left";

@@ -5,8 +5,11 @@
 
 #include <cstdlib>
 #include <sstream>
+#include <vector>
 
 #include "app/play_window.h"
+#include "app/window_memory.h"
+#include "platform/desktop/presentation.h"
 #include "tests/support/temp_dir.h"
 
 namespace marble::app {
@@ -52,6 +55,81 @@ TEST(WindowTest, TheWindowRunsTheFirstSceneInRealTimeAndRefitsItWhenResized) {
   EXPECT_EQ(rate, 120);
   EXPECT_GT(frames, 5) << "frames after the resize";
   EXPECT_NEAR(halfHeight, 5.5f * 600 / 450, 1e-4);
+}
+
+}  // namespace
+}  // namespace marble::app
+
+namespace marble::app {
+namespace {
+
+// A key press as SDL delivers it.
+void PushKey(SDL_Keycode key, Uint16 mod = KMOD_NONE) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.sym = key;
+  event.key.keysym.mod = mod;
+  event.key.windowID = 1;
+  SDL_PushEvent(&event);
+}
+
+class OffscreenVideo {
+ public:
+  OffscreenVideo() {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ::setenv("SDL_RENDER_DRIVER", "software", 1);
+    ::setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+  }
+  ~OffscreenVideo() {
+    for (const char* name : {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "SDL_RENDER_DRIVER", "SDL_FRAMEBUFFER_ACCELERATION"})
+      ::unsetenv(name);
+  }
+};
+
+TEST(WindowTest, KeysFillTheScreenAndComeBackAndTheNextStartOpensTheWindowAsItWasLeft) {
+  OffscreenVideo video;
+  testing::TempDir player;
+  PlayOptions options;
+  options.common.gameData = MARBLE_GAME_DATA_DIR;
+  options.common.dataDir = player.path();
+  options.width = 300;
+  options.height = 500;
+  options.sizeGiven = true;
+  options.rememberWindow = true;
+  int frames = 0;
+  SDL_Rect screen{};
+  std::vector<std::pair<int, int>> sizes;  // the game screen after each key
+  std::ostringstream errors;
+  const int code = RunPlayWindow(options, errors, [&](engine::Engine& engine) {
+    ++frames;
+    if (frames == 3) {
+      SDL_GetDisplayBounds(0, &screen);
+      PushKey(SDLK_F11);
+    }
+    if (frames == 6) {
+      sizes.emplace_back(engine.screenWidth(), engine.screenHeight());
+      PushKey(SDLK_RETURN, KMOD_LALT);
+    }
+    if (frames == 9) {
+      sizes.emplace_back(engine.screenWidth(), engine.screenHeight());
+      PushKey(SDLK_F11);
+    }
+    return frames < 12;
+  });
+  EXPECT_EQ(code, 0) << errors.str();
+  ASSERT_EQ(sizes.size(), 2u);
+  const desktop::PixelRect filled = desktop::Presentation::Fit(screen.w, screen.h).game();
+  EXPECT_EQ(sizes[0], std::make_pair(filled.width, filled.height)) << "F11 fills the screen";
+  EXPECT_EQ(sizes[1], std::make_pair(300, 500)) << "Alt+Enter comes back to the window";
+
+  // Left on the whole screen: the next start, with no --size, opens there again, and its window
+  // size is the one the player had.
+  const std::optional<WindowMemory> memory = RecallWindow(player.path());
+  ASSERT_TRUE(memory);
+  EXPECT_EQ(memory->width, 300);
+  EXPECT_EQ(memory->height, 500);
+  EXPECT_TRUE(memory->fullscreen);
 }
 
 }  // namespace

@@ -91,8 +91,8 @@ TEST_F(EngineDestroyTest, EveryPartIsTornDownOnceWhateverIsListedTwice) {
   };
   for (const auto& [what, act] : orders) {
     SCOPED_TRACE(what);
-    Open("[" + Probed("Driver") + R"(, {"name": "Crate", "components": [{"type": "StepProbe"}], "children": [)" +
-         Probed("Lid") + "]}]");
+    Open(testing::JsonList({Probed("Driver"), R"({"name": "Crate", "components": [{"type": "StepProbe"}], "children": )" +
+                                                  testing::JsonList({Probed("Lid")}) + "}"}));
     ClearSteps();
     DuringNextFrame(act);
     EXPECT_EQ(Count("Crate", "OnDestroy"), 1);

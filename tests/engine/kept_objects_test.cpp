@@ -11,7 +11,7 @@ class EngineKeptObjectsTest : public EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    WriteScene("Next", "[" + Probed("Newcomer") + "]");
+    WriteScene("Next", testing::JsonList({Probed("Newcomer")}));
     Open(R"([{"name": "Keeper", "components": [{"type": "StepProbe", "fields": {"peer": "local"}}],
               "children": [)" + Probed("Pocket") + "]}, " + Probed("Local", R"("id": "local")") + "]");
     Frames(1);

@@ -55,8 +55,8 @@ TEST_F(EngineLifecycleTest, ComponentsArrivingDuringAFrameStartAtTheBeginningOfT
   };
   for (const Arrival& arrival : arrivals) {
     SCOPED_TRACE(arrival.how);
-    Open("[" + Probed("Driver") + ", " + Probed("Sleeper", R"("active": false)") +
-         R"(, {"name": "Off", "components": [{"type": "StepProbe", "enabled": false}]}, {"name": "Bare"}])");
+    Open(testing::JsonList({Probed("Driver"), Probed("Sleeper", R"("active": false)"),
+                            R"({"name": "Off", "components": [{"type": "StepProbe", "enabled": false}]})", R"({"name": "Bare"})"}));
     const long long opened = game->clock().frame;
     When("Driver", "Update", [&](StepProbe&) {
       if (Engine::Current().clock().frame == opened + 1) arrival.bring();
@@ -152,8 +152,8 @@ TEST_F(EngineLifecycleTest, AnAwakeThatHidesItsOwnObjectHoldsBackTheRestOfIt) {
 }
 
 TEST_F(EngineLifecycleTest, FocusAndPauseReachLiveComponentsAtOnce) {
-  Open("[" + Probed("Live") + ", " + Probed("Hidden", R"("active": false)") +
-       R"(, {"name": "Off", "components": [{"type": "StepProbe", "enabled": false}]}])");
+  Open(testing::JsonList({Probed("Live"), Probed("Hidden", R"("active": false)"),
+                          R"({"name": "Off", "components": [{"type": "StepProbe", "enabled": false}]})"}));
   ClearSteps();
   game->SetFocus(false);
   game->SetPause(true);
@@ -169,7 +169,7 @@ TEST_F(EngineLifecycleTest, FocusAndPauseReachLiveComponentsAtOnce) {
 }
 
 TEST_F(EngineLifecycleTest, QuittingTearsDownEveryAwakeComponent) {
-  Open("[" + Probed("Scene") + ", " + Probed("Kept") + ", " + Probed("NeverShown", R"("active": false)") + "]");
+  Open(testing::JsonList({Probed("Scene"), Probed("Kept"), Probed("NeverShown", R"("active": false)")}));
   game->DontDestroyOnLoad(ObjectAt("Kept"));
   Frames(1);
   ClearSteps();

@@ -13,7 +13,7 @@ class EngineTimeTest : public EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    Open("[" + Probed("Clockwatcher") + "]");
+    Open(testing::JsonList({Probed("Clockwatcher")}));
   }
   // Fixed steps taken by one frame of `seconds`.
   int FixedStepsIn(double seconds) {

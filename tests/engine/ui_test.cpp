@@ -345,7 +345,7 @@ TEST_F(UiTest, BadBindingsAreRefusedAtLoadNamingTheFileObjectAndField) {
   StartGame();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    WriteScene("World", "[" + UiScene(R"(, "onClick": )" + c.onClick) + "]");
+    WriteScene("World", testing::JsonList({UiScene(R"(, "onClick": )" + c.onClick)}));
     try {
       game->OpenScene("World");
       ADD_FAILURE() << "accepted";

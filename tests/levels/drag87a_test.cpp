@@ -1,8 +1,11 @@
 // The broken clock: its cog stands where the settings button is, so the button is hidden for the
 // whole level and comes back with the level after it.
+#include <cmath>
+
 #include "tests/support/level_fixture.h"
 #include "platform/animator.h"
 #include "platform/engine/ui.h"
+#include "ui/viewport_handler.h"
 
 namespace marble::testing {
 namespace {
@@ -27,6 +30,36 @@ TEST_F(Drag87aTest, TheSettingsButtonIsHiddenAllLevelAndTheNextLevelShowsItAgain
   EXPECT_EQ(spawnedLevel(), "Drag88a");
   EXPECT_TRUE(shown(kSettings));
   EXPECT_EQ(Faults(), std::vector<std::string>{});
+}
+
+// Where the cog is drawn, and its hint pointer, against the hidden gear's centre, in pixels.
+void ExpectOnTheGear(const engine::Vec2& gear, const engine::Vec3& cog, const engine::Vec3& pointer) {
+  const engine::Vec3 cogOnScreen = engine::Camera::main()->WorldToScreenPoint(cog);
+  const engine::Vec3 pointerOnScreen = engine::Camera::main()->WorldToScreenPoint(pointer);
+  EXPECT_NEAR(cogOnScreen.x, gear.x, 1);
+  EXPECT_NEAR(cogOnScreen.y, gear.y, 1);
+  EXPECT_NEAR(pointerOnScreen.x, gear.x, 1) << "the hint pointer stays on the cog";
+  EXPECT_NEAR(pointerOnScreen.y, gear.y, 1) << "the hint pointer stays on the cog";
+}
+
+// The gear keeps to the top-left corner of every screen shape, so the cog is put there, and moves
+// with it when the screen changes shape while the cog lies untouched.
+TEST_F(Drag87aTest, TheCogStandsOnTheGearsPlaceOnEveryScreenShapeAndFollowsAResize) {
+  struct Size {
+    int width, height;
+  };
+  for (const Size s : {Size{1536, 2048}, Size{1080, 1920}, Size{900, 2100}}) {
+    SCOPED_TRACE(std::to_string(s.width) + " x " + std::to_string(s.height));
+    OpenLevel("drag87a", {}, s.width, s.height);
+    const auto& gear = Get<engine::Button>(kSettings);
+    ExpectOnTheGear(gear.CenterOnScreen(), At("Cog"), At("Hint3"));
+  }
+  game->SetScreenSize(1536, 2048);  // the window made wider, 3:4
+  Get<ViewportHandler>("Main Camera").Fit();
+  Frames(2);
+  ExpectOnTheGear(Get<engine::Button>(kSettings).CenterOnScreen(), At("Cog"), At("Hint3"));
+  Place("Cog", "CogSpot");
+  EXPECT_TRUE(Part("Hands/CogOn").activeSelf()) << "the cog still goes in from its new place";
 }
 
 // Each piece shows its own part on the clock as it lands, in any order, and the clock starts

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -54,6 +55,19 @@ class TraceCapture : public engine::TraceSink {
   }
   std::vector<Event> events;
 };
+
+// A JSON list of the given JSON texts: JsonList({Probed("A"), Probed("B")}). Built up by appending:
+// g++ 12 at -O3 takes "[" + a returned string for a copy between overlapping buffers (a false
+// -Wrestrict).
+inline std::string JsonList(std::initializer_list<std::string> items) {
+  std::string list = "[";
+  for (const std::string& item : items) {
+    if (list.size() > 1) list += ", ";
+    list += item;
+  }
+  list += ']';
+  return list;
+}
 
 // The line the reminder controller logs at error level for every notification it hands over.
 inline bool IsReminderHandOver(const std::string& line) {

@@ -6,7 +6,8 @@
 
 namespace marble::testing {
 
-void LevelFixture::OpenLevel(const std::string& name, const std::vector<std::string>& after) {
+void LevelFixture::OpenLevel(const std::string& name, const std::vector<std::string>& after, int screenWidth,
+                             int screenHeight) {
   for (const char* part : {"levels", "skeletons", "clips"}) {
     const std::filesystem::path from = std::filesystem::path(MARBLE_GAME_DATA_DIR) / part;
     if (std::filesystem::exists(from))
@@ -17,6 +18,7 @@ void LevelFixture::OpenLevel(const std::string& name, const std::vector<std::str
   for (const std::string& next : after) list.push_back("levels/" + next);
   UseLevels(list);
   StartGame();  // a fresh engine reads the level list anew
+  if (screenWidth > 0 && screenHeight > 0) game->SetScreenSize(screenWidth, screenHeight);
   OpenGame();
   Frames(2);
 }

@@ -14,8 +14,10 @@ namespace marble::testing {
 class LevelFixture : public GameSceneFixture {
  protected:
   // Opens the game on the shipped template "levels/<name>" and lets its pieces take their first
-  // frame. The templates `after` follow it in the level list.
-  void OpenLevel(const std::string& name, const std::vector<std::string>& after = {});
+  // frame. The templates `after` follow it in the level list; the screen has that many pixels when
+  // a size is given.
+  void OpenLevel(const std::string& name, const std::vector<std::string>& after = {}, int screenWidth = 0,
+                 int screenHeight = 0);
 
   // The level's root and what lies below it.
   engine::GameObject& root() const;

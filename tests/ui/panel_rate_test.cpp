@@ -32,8 +32,11 @@ class PanelRateTest : public testing::GameSceneFixture {
     std::vector<std::string> seen;
     for (const auto& e : trace.Of("review")) {
       std::string step = e["step"];
-      if (e.contains("code")) step += " " + std::to_string(e["code"].get<int>());
-      if (e.contains("stars")) step += " " + std::to_string(e["stars"].get<int>());
+      for (const char* number : {"code", "stars"}) {
+        if (!e.contains(number)) continue;
+        step += ' ';  // not " " + std::to_string(...): g++ 12 at -O3 warns of that falsely (-Wrestrict)
+        step += std::to_string(e[number].get<int>());
+      }
       seen.push_back(step);
     }
     return seen;

@@ -1,0 +1,114 @@
+// Every piece of every shipped level lies whole on the screen and takes a press at its centre, on
+// every screen shape the game is made for. The view is always the scene's width across, so a 3:4
+// tablet shows the least of a level's height and a 9:21 phone the most; the interface on top keeps
+// to the screen's edges and must leave the pieces free. New levels are picked up from the level list.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "tests/support/level_fixture.h"
+
+namespace marble {
+namespace {
+
+// Counts the presses that reach the object it sits on.
+class PressCounter : public Component {
+ public:
+  void OnMouseDown() override { ++presses; }
+  int presses = 0;
+};
+MARBLE_COMPONENT(PressCounter)
+
+struct ScreenSize {
+  int width, height;
+};
+
+// The shipped templates in play order ("drag0a", "dg", ...).
+std::vector<std::string> ShippedLevels() {
+  std::ifstream file(std::filesystem::path(MARBLE_GAME_DATA_DIR) / "assets/level_list.json");
+  // Kept whole: a loop over a part of a temporary would read freed memory.
+  const nlohmann::json list = nlohmann::json::parse(file);
+  std::vector<std::string> names;
+  for (const auto& entry : list.at("fields").at("entitys")) {
+    const std::string path = entry.get<std::string>();
+    names.push_back(path.substr(path.find('/') + 1));
+  }
+  return names;
+}
+
+void Walk(engine::GameObject& object, const std::function<void(engine::GameObject&)>& visit) {
+  visit(object);
+  for (const auto& child : object.children()) Walk(*child, visit);
+}
+
+class PiecesOnScreenTest : public testing::LevelFixture, public ::testing::WithParamInterface<ScreenSize> {
+ protected:
+  // The pieces the finger can take at the level's start: shown, with a script and a shape.
+  std::vector<engine::GameObject*> Pieces() {
+    std::vector<engine::GameObject*> pieces;
+    Walk(root(), [&](engine::GameObject& object) {
+      const auto* collider = object.GetComponent<engine::Collider2D>();
+      if (object.GetComponent<DragPiece>() && collider && collider->isActiveAndEnabled()) pieces.push_back(&object);
+    });
+    return pieces;
+  }
+
+  void ExpectWholeOnScreen(const engine::GameObject& piece, const ScreenSize& s) {
+    const engine::Camera& camera = *engine::Camera::main();
+    const engine::Vec3 low = camera.ScreenToWorldPoint({0, 0, 0});
+    const engine::Vec3 high = camera.ScreenToWorldPoint({static_cast<float>(s.width), static_cast<float>(s.height), 0});
+    const engine::Collider2D::Shape shape = piece.GetComponent<engine::Collider2D>()->WorldShape();
+    const engine::Vec2 half = shape.circle ? engine::Vec2{shape.radius, shape.radius} : shape.halfSize;
+    constexpr float kRounding = 1e-3f;
+    const std::string where = piece.Path() + " (its shape from " + std::to_string(shape.center.y - half.y) + " to " +
+                              std::to_string(shape.center.y + half.y) + " up, the view from " +
+                              std::to_string(low.y) + " to " + std::to_string(high.y) + ")";
+    EXPECT_GE(shape.center.x - half.x, low.x - kRounding) << where << " sticks out on the left";
+    EXPECT_LE(shape.center.x + half.x, high.x + kRounding) << where << " sticks out on the right";
+    EXPECT_GE(shape.center.y - half.y, low.y - kRounding) << where << " sticks out at the bottom";
+    EXPECT_LE(shape.center.y + half.y, high.y + kRounding) << where << " sticks out at the top";
+  }
+
+  // A press at the piece's centre reaches the piece: no button, card or other piece is on top.
+  void ExpectPressReaches(engine::GameObject& piece) {
+    auto& counter = piece.AddComponent<PressCounter>();
+    const engine::Vec2 centre = piece.GetComponent<engine::Collider2D>()->WorldShape().center;
+    const engine::Vec3 screen = engine::Camera::main()->WorldToScreenPoint({centre.x, centre.y, 0});
+    game->PointerDown({screen.x, screen.y});
+    Frames(1);
+    EXPECT_EQ(counter.presses, 1) << piece.Path() << " does not take a press at its centre";
+    game->PointerUp({screen.x, screen.y});
+    Frames(1);
+  }
+};
+
+// One shape per test, so that each stays short as levels are added.
+TEST_P(PiecesOnScreenTest, EveryPieceOfEveryLevelIsWholeOnScreenAndTakesAPress) {
+  const std::vector<std::string> levels = ShippedLevels();
+  ASSERT_FALSE(levels.empty());
+  const ScreenSize s = GetParam();
+  for (const std::string& level : levels) {
+    SCOPED_TRACE(level + " on " + std::to_string(s.width) + " x " + std::to_string(s.height));
+    OpenLevel(level, {}, s.width, s.height);
+    const std::vector<engine::GameObject*> pieces = Pieces();
+    EXPECT_FALSE(pieces.empty()) << "the level shows no piece";
+    for (engine::GameObject* piece : pieces) ExpectWholeOnScreen(*piece, s);
+    for (engine::GameObject* piece : pieces)
+      if (piece->activeInHierarchy()) ExpectPressReaches(*piece);
+  }
+}
+
+// 3:4 (also a 1280 x 720 window's game area), the 9:16 window, a narrow window, and 9:21.
+INSTANTIATE_TEST_SUITE_P(Shapes, PiecesOnScreenTest,
+                         ::testing::Values(ScreenSize{1536, 2048}, ScreenSize{540, 960}, ScreenSize{460, 1000},
+                                           ScreenSize{900, 2100}),
+                         [](const ::testing::TestParamInfo<ScreenSize>& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace
+}  // namespace marble
