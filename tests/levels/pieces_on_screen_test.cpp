@@ -23,7 +23,7 @@ class PressCounter : public Component {
 };
 MARBLE_COMPONENT(PressCounter)
 
-struct ScreenSize {
+struct PiecesScreenSize {
   int width, height;
 };
 
@@ -45,7 +45,7 @@ void Walk(engine::GameObject& object, const std::function<void(engine::GameObjec
   for (const auto& child : object.children()) Walk(*child, visit);
 }
 
-class PiecesOnScreenTest : public testing::LevelFixture, public ::testing::WithParamInterface<ScreenSize> {
+class PiecesOnScreenTest : public testing::LevelFixture, public ::testing::WithParamInterface<PiecesScreenSize> {
  protected:
   // The pieces the finger can take at the level's start: shown, with a script and a shape.
   std::vector<engine::GameObject*> Pieces() {
@@ -57,7 +57,7 @@ class PiecesOnScreenTest : public testing::LevelFixture, public ::testing::WithP
     return pieces;
   }
 
-  void ExpectWholeOnScreen(const engine::GameObject& piece, const ScreenSize& s) {
+  void ExpectWholeOnScreen(const engine::GameObject& piece, const PiecesScreenSize& s) {
     const engine::Camera& camera = *engine::Camera::main();
     const engine::Vec3 low = camera.ScreenToWorldPoint({0, 0, 0});
     const engine::Vec3 high = camera.ScreenToWorldPoint({static_cast<float>(s.width), static_cast<float>(s.height), 0});
@@ -90,7 +90,7 @@ class PiecesOnScreenTest : public testing::LevelFixture, public ::testing::WithP
 TEST_P(PiecesOnScreenTest, EveryPieceOfEveryLevelIsWholeOnScreenAndTakesAPress) {
   const std::vector<std::string> levels = ShippedLevels();
   ASSERT_FALSE(levels.empty());
-  const ScreenSize s = GetParam();
+  const PiecesScreenSize s = GetParam();
   for (const std::string& level : levels) {
     SCOPED_TRACE(level + " on " + std::to_string(s.width) + " x " + std::to_string(s.height));
     OpenLevel(level, {}, s.width, s.height);
@@ -104,9 +104,9 @@ TEST_P(PiecesOnScreenTest, EveryPieceOfEveryLevelIsWholeOnScreenAndTakesAPress) 
 
 // 3:4 (also a 1280 x 720 window's game area), the 9:16 window, a narrow window, and 9:21.
 INSTANTIATE_TEST_SUITE_P(Shapes, PiecesOnScreenTest,
-                         ::testing::Values(ScreenSize{1536, 2048}, ScreenSize{540, 960}, ScreenSize{460, 1000},
-                                           ScreenSize{900, 2100}),
-                         [](const ::testing::TestParamInfo<ScreenSize>& info) {
+                         ::testing::Values(PiecesScreenSize{1536, 2048}, PiecesScreenSize{540, 960},
+                                           PiecesScreenSize{460, 1000}, PiecesScreenSize{900, 2100}),
+                         [](const ::testing::TestParamInfo<PiecesScreenSize>& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
 
