@@ -27,6 +27,10 @@ const SpriteStyle& Sky() {
   return sky;
 }
 
+// The most a sprite may turn from one frame to the next and still count as swinging, in degrees:
+// a head nodding turns well under one, a spinner five and more.
+constexpr float kMostSwingPerFrame = 2;
+
 // Frames in a row a painting budget may leave unshown: after this, a frame paints all it needs.
 constexpr int kMostFramesLeft = 30;
 
@@ -113,9 +117,10 @@ ScenePainter::Steadiness ScenePainter::Track(const DrawItem& item, Vec2 size, Ve
   places_.push_back(place);
   const auto last = std::lower_bound(lastPlaces_.begin(), lastPlaces_.end(), place);
   // Something new on screen is taken as still: most of a level stands where it was spawned.
-  if (last == lastPlaces_.end() || last->object != place.object || last->sprite != place.sprite) return {true, true, true};
+  if (last == lastPlaces_.end() || last->object != place.object || last->sprite != place.sprite) return {true, true, true, 0};
   const bool sized = last->size == size && last->angle == item.angle;
-  return {sized, sized && last->center == center, last->size == size};
+  const float turnedBy = std::fabs(std::remainder(item.angle - last->angle, 360.0f));
+  return {sized, sized && last->center == center, last->size == size, turnedBy};
 }
 
 namespace {
@@ -155,7 +160,9 @@ void ScenePainter::PaintSprite(engine::Engine& engine, const DrawItem& item, dou
   center = {center.x + style.bob.x * size.x * swing, center.y - style.bob.y * size.y * swing};
   const Steadiness steady = Track(item, size, center);
   if (plain_ || style.pulse != 0 || !steady.sized) {
-    if (!plain_ && style.pulse == 0 && steady.sameSize && item.fill >= 1 &&
+    // A swing (a nod, a wave) passes through the same few turns again and again; a spin (a
+    // spinner, a wheel) through all of them, too fast for copies to pay.
+    if (!plain_ && style.pulse == 0 && steady.sameSize && steady.turnedBy <= kMostSwingPerFrame && item.fill >= 1 &&
         PaintSwingingSprite(item, style, size, center, static_cast<SDL_RendererFlip>(flip)))
       return;
     PaintChangingSprite(item, style, size * (1 + style.pulse * swing), center, static_cast<SDL_RendererFlip>(flip), size);

@@ -84,6 +84,7 @@ class ScenePainter {
     bool sized;   // the same size and turn as last frame
     bool placed;  // and the same place
     bool sameSize;  // the same size, whatever the turn
+    float turnedBy;  // degrees turned since last frame, either way
   };
   Steadiness Track(const DrawItem& item, engine::Vec2 size, engine::Vec2 center);
 
