@@ -1,6 +1,9 @@
 # The two entry points: `make play` starts the game, `make test` runs the whole suite.
 # Both install the Debian packages they need first, and build only what they run.
 
+# Extra cache settings for every configure, e.g. CMAKE_OPTIONS=-DMARBLE_DEBUG_INFO=lines (CI's).
+CMAKE_OPTIONS ?=
+
 .PHONY: play test test-sanitize test-tsan bench screenshots deps configure game build build-sanitize clean
 
 # The game alone: the tests and benchmarks are built by the targets that run them.
@@ -12,13 +15,13 @@ test: configure
 	ctest --preset default
 
 test-sanitize: deps
-	cmake --preset sanitize
+	cmake --preset sanitize $(CMAKE_OPTIONS)
 	cmake --build --preset sanitize --target marble_test_suite
 	ctest --preset sanitize
 
 # The tests that use threads, alone, under ThreadSanitizer.
 test-tsan: deps
-	cmake --preset tsan
+	cmake --preset tsan $(CMAKE_OPTIONS)
 	cmake --build --preset tsan
 	ctest --preset tsan
 
@@ -35,7 +38,7 @@ deps:
 	bash scripts/install-deps.sh
 
 configure: deps
-	cmake --preset default
+	cmake --preset default $(CMAKE_OPTIONS)
 
 game: configure
 	cmake --build --preset default --target marble
@@ -45,7 +48,7 @@ build: configure
 	cmake --build --preset default
 
 build-sanitize: deps
-	cmake --preset sanitize
+	cmake --preset sanitize $(CMAKE_OPTIONS)
 	cmake --build --preset sanitize
 
 clean:

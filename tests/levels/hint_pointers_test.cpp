@@ -22,44 +22,47 @@
 namespace marble::testing {
 namespace {
 
-using engine::Vec2;
-
-constexpr int kTabletWidth = 1536, kTabletHeight = 2048;
-constexpr float kRounding = 1e-3f;
-
-std::string Point(Vec2 p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; }
-
-// The largest a sprite is drawn at a scale of one: its world size grown by its pulse.
-Vec2 DrawnSize(const std::string& sprite) {
-  std::ifstream file(std::filesystem::path(MARBLE_GAME_DATA_DIR) / (sprite + ".json"));
-  if (!file) throw std::runtime_error("no sprite '" + sprite + "'");
-  const nlohmann::json fields = nlohmann::json::parse(file).at("fields");
-  const std::vector<float> size = fields.value("worldSize", std::vector<float>{1, 1});
-  const float grown = 1 + std::fabs(fields.value("pulse", 0.0f));
-  return {size.at(0) * grown, size.at(1) * grown};
-}
-
-bool Inside(Vec2 p, const engine::Collider2D::Shape& shape) {
-  if (shape.circle) return std::hypot(p.x - shape.center.x, p.y - shape.center.y) <= shape.radius + kRounding;
-  return std::fabs(p.x - shape.center.x) <= shape.halfSize.x + kRounding &&
-         std::fabs(p.y - shape.center.y) <= shape.halfSize.y + kRounding;
-}
-
-// A pointer as it is drawn at one moment: its centre and the box its picture may fill.
-struct Drawn {
-  Vec2 centre, half;
-};
-
-// The places a move's pointer may stand on, as they lie just before the move.
-struct MoveMarks {
-  std::string what;
-  std::vector<engine::Collider2D::Shape> shapes;  // the moved object and what it is dropped on
-  std::optional<Vec2> target;                     // a drag piece's target, taken within `reach`
-  float reach = 0;
-};
-
 class HintPointersTest : public LevelFixture, public ::testing::WithParamInterface<std::string> {
  protected:
+  using Vec2 = engine::Vec2;
+  static constexpr int kTabletWidth = 1536, kTabletHeight = 2048;
+  static constexpr float kRounding = 1e-3f;
+
+  // A pointer as it is drawn at one moment: its centre and the box its picture may fill.
+  struct Drawn {
+    Vec2 centre, half;
+  };
+
+  // The places a move's pointer may stand on, as they lie just before the move.
+  struct MoveMarks {
+    std::string what;
+    std::vector<engine::Collider2D::Shape> shapes;  // the moved object and what it is dropped on
+    std::optional<Vec2> target;                     // a drag piece's target, taken within `reach`
+    float reach = 0;
+  };
+
+  static std::string Point(Vec2 p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; }
+
+  // The largest a sprite is drawn at a scale of one: its world size grown by its pulse.
+  static Vec2 DrawnSize(const std::string& sprite) {
+    std::ifstream file(std::filesystem::path(MARBLE_GAME_DATA_DIR) / (sprite + ".json"));
+    if (!file) throw std::runtime_error("no sprite '" + sprite + "'");
+    const nlohmann::json fields = nlohmann::json::parse(file).at("fields");
+    const std::vector<float> size = fields.value("worldSize", std::vector<float>{1, 1});
+    const float grown = 1 + std::fabs(fields.value("pulse", 0.0f));
+    return {size.at(0) * grown, size.at(1) * grown};
+  }
+
+  static bool Inside(Vec2 p, const engine::Collider2D::Shape& shape) {
+    if (shape.circle) return std::hypot(p.x - shape.center.x, p.y - shape.center.y) <= shape.radius + kRounding;
+    return std::fabs(p.x - shape.center.x) <= shape.halfSize.x + kRounding &&
+           std::fabs(p.y - shape.center.y) <= shape.halfSize.y + kRounding;
+  }
+
+  static std::array<bool, 4> OpenSteps(const HintManager& hints) {
+    return {hints.isHint1, hints.isHint2, hints.isHint3, hints.isHint4};
+  }
+
   std::optional<Drawn> PointerNow(int step) const {
     const engine::GameObject* pointer = HintManager::Instance()->Pointer(step);
     if (!pointer) return std::nullopt;
@@ -124,10 +127,6 @@ class HintPointersTest : public LevelFixture, public ::testing::WithParamInterfa
     }
   }
 };
-
-std::array<bool, 4> OpenSteps(const HintManager& hints) {
-  return {hints.isHint1, hints.isHint2, hints.isHint3, hints.isHint4};
-}
 
 // One level per test, so that each stays short as levels are added.
 TEST_P(HintPointersTest, EveryPointerShowsWholeOnATabletAndStandsOnWhatItsStepMoves) {

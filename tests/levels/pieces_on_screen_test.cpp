@@ -1,13 +1,15 @@
-// Every piece of every shipped level lies whole on the screen and takes a press at its centre, on
-// every screen shape the game is made for. The view is always the scene's width across, so a 3:4
-// tablet shows the least of a level's height and a 9:21 phone the most; the interface on top keeps
-// to the screen's edges and must leave the pieces free. New levels are picked up from the level list.
+// Every piece of every shipped level lies whole on the screen, above the banner strip, and takes a
+// press at its centre, on every screen shape the game is made for. The view is always the scene's
+// width across, so a 3:4 tablet shows the least of a level's height and a 9:21 phone the most; the
+// interface on top keeps to the screen's edges and must leave the pieces free. New levels are
+// picked up from the level list.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/house_ads.h"
 #include "tests/support/level_fixture.h"
 
 namespace marble {
@@ -21,7 +23,7 @@ class PressCounter : public Component {
 };
 MARBLE_COMPONENT(PressCounter)
 
-struct ScreenSize {
+struct PiecesScreenSize {
   int width, height;
 };
 
@@ -30,7 +32,7 @@ void Walk(engine::GameObject& object, const std::function<void(engine::GameObjec
   for (const auto& child : object.children()) Walk(*child, visit);
 }
 
-class PiecesOnScreenTest : public testing::LevelFixture, public ::testing::WithParamInterface<ScreenSize> {
+class PiecesOnScreenTest : public testing::LevelFixture, public ::testing::WithParamInterface<PiecesScreenSize> {
  protected:
   // The pieces the finger can take at the level's start: shown, with a script and a shape.
   std::vector<engine::GameObject*> Pieces() {
@@ -42,9 +44,25 @@ class PiecesOnScreenTest : public testing::LevelFixture, public ::testing::WithP
     return pieces;
   }
 
-  void ExpectWholeOnScreen(const engine::GameObject& piece, const ScreenSize& s) {
+  // The desktop's banner strip along the bottom edge, as the gameplay panel shows it; returns its
+  // height in screen pixels (0 where the screen has no room for it).
+  float ShowBanner() {
+    presenter = std::make_unique<engine::HouseAdPresenter>(game->Service<engine::AdsService>());
+    game->Service<engine::AdsService>().Install(presenter.get());
+    presenter->SetBannerShown(true);
+    Frames(1);
+    const auto& banner = *presenter->banner()->GetComponent<engine::HouseAdBanner>();
+    return banner.stripShown() ? banner.height * engine::CanvasOf(banner.gameObject())->PixelsPerUnit() : 0;
+  }
+  void TearDown() override {
+    if (game) game->Service<engine::AdsService>().Install(nullptr);
+    LevelFixture::TearDown();
+  }
+
+  // Whole on the screen, above the banner strip.
+  void ExpectWholeOnScreen(const engine::GameObject& piece, const PiecesScreenSize& s, float banner) {
     const engine::Camera& camera = *engine::Camera::main();
-    const engine::Vec3 low = camera.ScreenToWorldPoint({0, 0, 0});
+    const engine::Vec3 low = camera.ScreenToWorldPoint({0, banner, 0});
     const engine::Vec3 high = camera.ScreenToWorldPoint({static_cast<float>(s.width), static_cast<float>(s.height), 0});
     const engine::Collider2D::Shape shape = piece.GetComponent<engine::Collider2D>()->WorldShape();
     const engine::Vec2 half = shape.circle ? engine::Vec2{shape.radius, shape.radius} : shape.halfSize;
@@ -54,11 +72,13 @@ class PiecesOnScreenTest : public testing::LevelFixture, public ::testing::WithP
                               std::to_string(low.y) + " to " + std::to_string(high.y) + ")";
     EXPECT_GE(shape.center.x - half.x, low.x - kRounding) << where << " sticks out on the left";
     EXPECT_LE(shape.center.x + half.x, high.x + kRounding) << where << " sticks out on the right";
-    EXPECT_GE(shape.center.y - half.y, low.y - kRounding) << where << " sticks out at the bottom";
+    EXPECT_GE(shape.center.y - half.y, low.y - kRounding) << where << " lies under the banner or off the bottom";
     EXPECT_LE(shape.center.y + half.y, high.y + kRounding) << where << " sticks out at the top";
   }
 
-  // A press at the piece's centre reaches the piece: no button, card or other piece is on top.
+  std::unique_ptr<engine::HouseAdPresenter> presenter;
+
+  // A press at the piece's centre reaches the piece: no button, card, banner or other piece is on top.
   void ExpectPressReaches(engine::GameObject& piece) {
     auto& counter = piece.AddComponent<PressCounter>();
     const engine::Vec2 centre = piece.GetComponent<engine::Collider2D>()->WorldShape().center;
@@ -75,13 +95,14 @@ class PiecesOnScreenTest : public testing::LevelFixture, public ::testing::WithP
 TEST_P(PiecesOnScreenTest, EveryPieceOfEveryLevelIsWholeOnScreenAndTakesAPress) {
   const std::vector<std::string> levels = testing::ShippedLevels();
   ASSERT_FALSE(levels.empty());
-  const ScreenSize s = GetParam();
+  const PiecesScreenSize s = GetParam();
   for (const std::string& level : levels) {
     SCOPED_TRACE(level + " on " + std::to_string(s.width) + " x " + std::to_string(s.height));
     OpenLevel(level, {}, s.width, s.height);
+    const float banner = ShowBanner();
     const std::vector<engine::GameObject*> pieces = Pieces();
     EXPECT_FALSE(pieces.empty()) << "the level shows no piece";
-    for (engine::GameObject* piece : pieces) ExpectWholeOnScreen(*piece, s);
+    for (engine::GameObject* piece : pieces) ExpectWholeOnScreen(*piece, s, banner);
     for (engine::GameObject* piece : pieces)
       if (piece->activeInHierarchy()) ExpectPressReaches(*piece);
   }
@@ -89,9 +110,9 @@ TEST_P(PiecesOnScreenTest, EveryPieceOfEveryLevelIsWholeOnScreenAndTakesAPress) 
 
 // 3:4 (also a 1280 x 720 window's game area), the 9:16 window, a narrow window, and 9:21.
 INSTANTIATE_TEST_SUITE_P(Shapes, PiecesOnScreenTest,
-                         ::testing::Values(ScreenSize{1536, 2048}, ScreenSize{540, 960}, ScreenSize{460, 1000},
-                                           ScreenSize{900, 2100}),
-                         [](const ::testing::TestParamInfo<ScreenSize>& info) {
+                         ::testing::Values(PiecesScreenSize{1536, 2048}, PiecesScreenSize{540, 960},
+                                           PiecesScreenSize{460, 1000}, PiecesScreenSize{900, 2100}),
+                         [](const ::testing::TestParamInfo<PiecesScreenSize>& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
 

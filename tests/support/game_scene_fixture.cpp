@@ -54,7 +54,8 @@ std::string QuestionRows(int count) {
 
 void GameSceneFixture::SetUp() {
   GameFixture::SetUp();
-  for (const char* part : {"scenes/Splash.json", "scenes/MainMenu.json", "fonts", "texts/strings.json", "texts/notifications.json", "sounds"})
+  for (const char* part : {"scenes/Splash.json", "scenes/MainMenu.json", "fonts", "texts/strings.json",
+                           "texts/notifications.json", "sounds", "ads"})
     CopyShipped(data.path(), part);
   UseTapLevels(3);
 }

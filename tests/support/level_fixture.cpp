@@ -1,12 +1,40 @@
 #include "tests/support/level_fixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
 namespace marble::testing {
+namespace {
+
+bool SameBytes(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::error_code error;
+  if (std::filesystem::file_size(a, error) != std::filesystem::file_size(b, error) || error) return false;
+  std::ifstream left(a, std::ios::binary), right(b, std::ios::binary);
+  return std::equal(std::istreambuf_iterator<char>(left), std::istreambuf_iterator<char>(),
+                    std::istreambuf_iterator<char>(right), std::istreambuf_iterator<char>());
+}
+
+// Makes `to` hold every file of `from` as shipped. A file the test has not changed since the last
+// open is left alone: rewriting a few hundred files at each open is what a test that opens a
+// level per row of its table would spend most of its time on.
+void CopyShipped(const std::filesystem::path& from, const std::filesystem::path& to) {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(from)) {
+    const std::filesystem::path target = to / std::filesystem::relative(entry.path(), from);
+    if (entry.is_directory()) {
+      std::filesystem::create_directories(target);
+    } else if (!std::filesystem::exists(target) || !SameBytes(entry.path(), target)) {
+      std::filesystem::create_directories(target.parent_path());
+      std::filesystem::copy_file(entry.path(), target, std::filesystem::copy_options::overwrite_existing);
+    }
+  }
+}
+
+}  // namespace
 
 std::vector<std::string> ShippedLevels() {
   std::ifstream file(std::filesystem::path(MARBLE_GAME_DATA_DIR) / "assets/level_list.json");
@@ -24,9 +52,7 @@ void LevelFixture::OpenLevel(const std::string& name, const std::vector<std::str
                              int screenHeight) {
   for (const char* part : {"levels", "skeletons", "clips"}) {
     const std::filesystem::path from = std::filesystem::path(MARBLE_GAME_DATA_DIR) / part;
-    if (std::filesystem::exists(from))
-      std::filesystem::copy(from, data.path() / part,
-                            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    if (std::filesystem::exists(from)) CopyShipped(from, data.path() / part);
   }
   std::vector<std::string> list = {"levels/" + name};
   for (const std::string& next : after) list.push_back("levels/" + next);
