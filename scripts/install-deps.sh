@@ -11,6 +11,7 @@ packages=(
   fonts-quicksand fonts-manrope fonts-noto-color-emoji
   appstream desktop-file-utils
   tzdata libnotify-dev dbus-daemon python3-dbusmock
+  python3-pil
 )
 
 missing=()
