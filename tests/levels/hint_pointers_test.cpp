@@ -95,7 +95,8 @@ class HintPointersTest : public LevelFixture, public ::testing::WithParamInterfa
   void ExpectInView(int step, const Drawn& pointer) const {
     const engine::Camera& camera = *engine::Camera::main();
     const engine::Vec3 low = camera.ScreenToWorldPoint({0, 0, 0});
-    const engine::Vec3 high = camera.ScreenToWorldPoint({static_cast<float>(kTabletWidth), static_cast<float>(kTabletHeight), 0});
+    const engine::Vec3 high =
+        camera.ScreenToWorldPoint({static_cast<float>(kTabletWidth), static_cast<float>(kTabletHeight), 0});
     const std::string where = "pointer " + std::to_string(step) + " at " + Point(pointer.centre) + ", " +
                               std::to_string(2 * pointer.half.y) + " across, the view from " +
                               std::to_string(low.y) + " to " + std::to_string(high.y) + " up,";
