@@ -5,9 +5,7 @@
 // picked up from the level list.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -29,19 +27,6 @@ MARBLE_COMPONENT(PressCounter)
 struct PiecesScreenSize {
   int width, height;
 };
-
-// The shipped templates in play order ("drag0a", "dg", ...).
-std::vector<std::string> ShippedLevels() {
-  std::ifstream file(std::filesystem::path(MARBLE_GAME_DATA_DIR) / "assets/level_list.json");
-  // Kept whole: a loop over a part of a temporary would read freed memory.
-  const nlohmann::json list = nlohmann::json::parse(file);
-  std::vector<std::string> names;
-  for (const auto& entry : list.at("fields").at("entitys")) {
-    const std::string path = entry.get<std::string>();
-    names.push_back(path.substr(path.find('/') + 1));
-  }
-  return names;
-}
 
 void Walk(engine::GameObject& object, const std::function<void(engine::GameObject&)>& visit) {
   visit(object);
@@ -111,7 +96,7 @@ class PiecesOnScreenTest : public testing::LevelFixture, public ::testing::WithP
 
 // One shape per test, so that each stays short as levels are added.
 TEST_P(PiecesOnScreenTest, EveryPieceOfEveryLevelIsWholeOnScreenAndTakesAPress) {
-  const std::vector<std::string> levels = ShippedLevels();
+  const std::vector<std::string> levels = testing::ShippedLevels();
   ASSERT_FALSE(levels.empty());
   const PiecesScreenSize s = GetParam();
   for (const std::string& level : levels) {
