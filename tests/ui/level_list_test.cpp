@@ -72,8 +72,9 @@ TEST_F(LevelListTest, PagesThroughEveryShippedLevelAndTheLastButtonStartsTheLast
   const auto levels = static_cast<int>(templates.size());
   OpenGame();
   ObjectAt(kList).SetActive(true);
+  EXPECT_EQ(levels, 121) << "the whole catalogue";
   const int pages = grid().pageCount();
-  EXPECT_EQ(pages, (levels + 19) / 20);
+  EXPECT_EQ(pages, 7) << "six full pages of 20 and the last level alone";
   std::vector<int> seen, expected;
   for (int page = 0; page < pages; ++page) {
     SCOPED_TRACE("page " + std::to_string(page + 1));

@@ -68,14 +68,14 @@ TEST_F(PanelWinTest, ReplayIndexKeepsTheRuleForLongListsAndStaysInRangeForShortO
   }
 }
 
-// The shipped catalogue is long enough for the rule as written: winning its last level sends the
+// The shipped catalogue, 121 levels, is long enough for the rule as written: winning its last level sends the
 // player to one of the levels from the 109th to the 80th from the end, each of them drawn, stored,
 // and spawned.
 TEST_F(PanelWinTest, WinningTheLastShippedLevelReplaysOneOfTheLevelsItsRuleNames) {
   UseShippedLevels();
   const auto templates = ShippedJson("assets/level_list.json")["fields"]["entitys"];
   const auto n = static_cast<std::int32_t>(templates.size());
-  ASSERT_GE(n, 110) << "the rule as written needs 110 templates";
+  ASSERT_EQ(n, 121) << "the shipped catalogue: 121 templates, more than the 110 the rule as written needs";
   OpenAt(n - 1);
   std::set<std::int32_t> seen;
   for (std::uint32_t seed = 1; seed <= 300; ++seed) {
@@ -91,6 +91,8 @@ TEST_F(PanelWinTest, WinningTheLastShippedLevelReplaysOneOfTheLevelsItsRuleNames
   std::set<std::int32_t> named;
   for (std::int32_t r = 80; r <= 109; ++r) named.insert(n - r);
   EXPECT_EQ(seen, named);
+  EXPECT_EQ(*seen.begin(), 12) << "the 109th level from the end";
+  EXPECT_EQ(*seen.rbegin(), 41) << "the 80th level from the end";
 }
 
 TEST_F(PanelWinTest, WithNoTemplatesTheButtonDoesNothing) {
