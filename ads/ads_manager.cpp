@@ -54,6 +54,7 @@ void AdsManager::Start() {
   countLoadIntertitical = 0;
   AdsService& sdk = Sdk();
   sdk.SetSdkKey(MaxSdkKey);
+  sdk.SetOverlayParent(Ref<GameObject>(&gameObject()));  // the house ads of the desktop lie over every scene
   sdk.Initialize([self = Ref<AdsManager>(this)] {
     if (self) self->OnSdkInitialized();
   });

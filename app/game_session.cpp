@@ -10,8 +10,9 @@ GameSession::GameSession(const CommonOptions& options, std::unique_ptr<engine::N
                          int height) {
   engine::AppInfo app = engine::AppInfo::Load(options.gameData / "app.json");
   const std::filesystem::path folder = engine::PlayerDataFolder(app.identifier, options.dataDir);
-  preferences_ = engine::PlayerPreferences::Open(
-      folder, options.scratchDataDir ? engine::StoreDurability::Throwaway : engine::StoreDurability::Durable);
+  const engine::StoreDurability durability =
+      options.scratchDataDir ? engine::StoreDurability::Throwaway : engine::StoreDurability::Durable;
+  preferences_ = engine::PlayerPreferences::Open(folder, durability);
   analytics_ = engine::MakeJsonLinesRecorder(folder / "analytics.jsonl");
   attribution_ = engine::MakeJsonLinesRecorder(folder / "attribution.jsonl");
   engine::EngineConfig config;
@@ -26,7 +27,7 @@ GameSession::GameSession(const CommonOptions& options, std::unique_ptr<engine::N
   engine_->Service<engine::Analytics>().Install(analytics_.get());
   engine_->Service<engine::Attribution>().Install(attribution_.get());
   engine::RemoteConfig& remote = engine_->Service<engine::RemoteConfig>();
-  remote.SetStorageFile(folder / "remote_config.json");  // what the last run activated
+  remote.SetStorageFile(folder / "remote_config.json", durability);  // what the last run activated
   if (options.remoteConfigUrl) remote.OverrideServerAddress(*options.remoteConfigUrl);
   engine::SetTimeZone(options.timeZone);
   if (options.startTime) {
@@ -36,7 +37,7 @@ GameSession::GameSession(const CommonOptions& options, std::unique_ptr<engine::N
     engine_->Service<engine::LocalClock>().Install(clock_.get());
   }
   // What was scheduled survives restarts; what fell due meanwhile is shown now, marked late.
-  engine_->Service<engine::LocalNotifications>().SetStorageFile(folder / "notifications.json");
+  engine_->Service<engine::LocalNotifications>().SetStorageFile(folder / "notifications.json", durability);
 }
 
 // The engine goes first: its last destruction steps may still write stored values.

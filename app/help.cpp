@@ -40,6 +40,7 @@ constexpr std::array<Command, 5> kCommands{{
      "  --headless        play without a window in real time, printing what happens\n"},
     {"sim", "run the game headless on a script and write a trace of what happens",
      "usage: marble sim [--scene NAME] [--script FILE] [--now YYYY-MM-DDTHH:MM] [--tz ZONE]\n"
+     "                  [--platform android|desktop]\n"
      "\n"
      "Runs the game headless on the deterministic clock, follows the script (standard input when no\n"
      "file is given) and writes one JSON line per event to standard output; docs/sim.md has the\n"
@@ -49,7 +50,9 @@ constexpr std::array<Command, 5> kCommands{{
      "  --script FILE     the script to follow\n"
      "  --now TIME        the local time the run starts at, YYYY-MM-DDTHH:MM[:SS]\n"
      "                    (2026-01-01T10:00:00 UTC unless given); it moves with the runner's clock\n"
-     "  --tz ZONE         the time zone of that clock, as TZ names it\n"},
+     "  --tz ZONE         the time zone of that clock, as TZ names it\n"
+     "  --platform NAME   android (unless given) or desktop: on Android the banner comes back with\n"
+     "                    the focus\n"},
     {"autoplay", "play every level's walkthrough and say how each went",
      "usage: marble autoplay [--level N]\n"
      "       marble autoplay --window [--size WxH] [--level N]\n"

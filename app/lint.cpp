@@ -10,6 +10,7 @@
 #include "platform/animator.h"
 #include "platform/desktop/sprite_library.h"
 #include "platform/engine.h"
+#include "platform/house_ads.h"
 #include "platform/skeleton.h"
 #include "services/notification_plan.h"
 
@@ -18,6 +19,22 @@ namespace marble::app {
 namespace {
 
 constexpr const char* kNotificationPlan = "texts/notifications";
+constexpr const char* kHouseAds = "ads/house_ads";
+
+// The desktop's house ads: the card and banner templates read, and every ad's picture exists.
+void CheckHouseAds(engine::AssetDatabase& assets, LintReport& report) {
+  for (const char* layout : {"ads/house_card", "ads/house_banner"}) report.Check([&] { assets.Load<engine::Prefab>(layout); });
+  const auto list = assets.Load<engine::HouseAdList>(kHouseAds);
+  const std::string file = assets.PathOf(kHouseAds).string();
+  if (list->ads.empty()) report.Problem(file + ": the list has no ad");
+  for (std::size_t i = 0; i < list->ads.size(); ++i) {
+    const engine::HouseAd& ad = list->ads[i];
+    if (ad.title.empty()) report.Problem(file + ": ad " + std::to_string(i) + " has no title");
+    if (ad.picture.empty() || !std::filesystem::exists(assets.PathOf(ad.picture)))
+      report.Problem(file + ": ad " + std::to_string(i) + " ('" + ad.title + "') shows the sprite '" + ad.picture +
+                     "', which is not in the game data");
+  }
+}
 
 // Names of the assets below `folder`, its subfolders included ("sprites/items/hat").
 std::vector<std::string> AssetsBelow(const std::filesystem::path& root, const std::string& folder) {
@@ -62,6 +79,7 @@ int RunLint(const CommonOptions& options, std::ostream& out, std::ostream& error
         for (const std::string& problem : PlanProblems(*assets.Load<NotificationData>(kNotificationPlan)))
           report.Problem(assets.PathOf(kNotificationPlan).string() + ": " + problem);
       });
+    if (std::filesystem::exists(assets.PathOf(kHouseAds))) report.Check([&] { CheckHouseAds(assets, report); });
     if (std::filesystem::exists(assets.PathOf("assets/level_list")))
       report.Check([&] { CheckLevels(options.gameData, assets, report); });
   } catch (const engine::DataError& e) {

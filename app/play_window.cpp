@@ -14,6 +14,7 @@
 #include "platform/desktop/sdl_error.h"
 #include "platform/desktop/sdl_libraries.h"
 #include "platform/desktop/vibrator_device.h"
+#include "platform/house_ads.h"
 #include "platform/prefs.h"
 #include "ui/viewport_handler.h"
 
@@ -97,6 +98,9 @@ int RunPlayWindow(const PlayOptions& options, std::ostream& errors, const FrameH
     if (!reminders) engine::Debug::Log("Reminders go to the log only: " + noDesktopNotifications);
     engine::InstalledBackend<engine::LocalNotifications> shownReminders(engine.Service<engine::LocalNotifications>(),
                                                                         reminders.get());
+    // The ads are our own house ads, drawn over the game.
+    engine::HouseAdPresenter houseAds(engine.Service<engine::AdsService>());
+    engine::InstalledBackend<engine::AdsService> adsShown(engine.Service<engine::AdsService>(), &houseAds);
 
     session.OpenScene(options.scene.value_or(session.app().firstScene));
     desktop::FramePacer pacer;
@@ -133,6 +137,8 @@ int RunScreenshot(const PlayOptions& options, std::ostream& errors, const FrameH
     engine::Engine& engine = session.engine();
     engine.SetPlatform(engine::RuntimePlatform::LinuxPlayer);
     ErrorLines log(engine, errors, "marble play");
+    engine::HouseAdPresenter houseAds(engine.Service<engine::AdsService>());
+    engine::InstalledBackend<engine::AdsService> adsShown(engine.Service<engine::AdsService>(), &houseAds);
 
     session.OpenScene(options.scene.value_or(session.app().firstScene));
     // No speaker and no shake: the picture is the same on every run. Game time runs one target-rate frame at a time, so the same options give the same picture.

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -36,6 +37,13 @@ using Clock = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds kPaintBudget{20};
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// The CPU time this thread has used: a frame that waits uses little of it.
+double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
 
 fs::path ShippedData() { return fs::path(MARBLE_SOURCE_DIR) / "data"; }
 
@@ -158,8 +166,8 @@ void BM_LongestFrameThroughEveryLevel(benchmark::State& state) {
     std::ostringstream lines;
     app::AutoplayDriver driver(ShippedData(), lines, 0, static_cast<int>(levels.size()) - 1);
     bench::BareFrame floor;
-    double longest = 0, total = 0, bare = 0;
-    long long frames = 0, overBudget = 0;
+    double longest = 0, longestEngine = 0, longestEngineCpu = 0, total = 0, bare = 0;
+    long long frames = 0, overBudget = 0, overInEngine = 0;
     int longestAtLevel = 0;
     const auto start = Clock::now();
     session.OpenScene("MainMenu");
@@ -167,17 +175,24 @@ void BM_LongestFrameThroughEveryLevel(benchmark::State& state) {
     const double opening = Seconds(Clock::now() - start);
     while (driver.BeforeFrame(engine) && engine.clock().realtime < 60.0 * static_cast<double>(levels.size())) {
       const auto before = Clock::now();
+      const double cpuBefore = ThreadCpuSeconds();
       engine.RunFrame(1.0 / 60);
+      const double engineCpu = ThreadCpuSeconds() - cpuBefore;
+      const auto ran = Clock::now();
       window.Draw(engine);
       const auto after = Clock::now();
       floor.Draw();
       bare += Seconds(Clock::now() - after);
-      const double frame = Seconds(after - before);
+      const double frame = Seconds(after - before), engineShare = Seconds(ran - before);
       total += frame;
       ++frames;
       if (frame > 0.050) ++overBudget;
+      // Whether the engine's frame (a level spawned, a scene opened) or the drawing took the time.
+      if (frame > 0.050 && engineShare > frame / 2) ++overInEngine;
       if (frame > longest) {
         longest = frame;
+        longestEngine = engineShare;
+        longestEngineCpu = engineCpu;
         longestAtLevel = GameData::HighestQuizText;
       }
     }
@@ -185,7 +200,11 @@ void BM_LongestFrameThroughEveryLevel(benchmark::State& state) {
     state.counters["opening_ms"] = opening * 1000;
     state.counters["longest_frame_ms"] = longest * 1000;
     state.counters["longest_at_level"] = longestAtLevel;
+    state.counters["longest_engine_ms"] = longestEngine * 1000;
+    // Far below the engine's share when the frame waited (for the disk, when progress is saved).
+    state.counters["longest_engine_cpu_ms"] = longestEngineCpu * 1000;
     state.counters["frames_over_50ms"] = static_cast<double>(overBudget);
+    state.counters["over_50ms_in_engine"] = static_cast<double>(overInEngine);
     state.counters["mean_frame_ms"] = total / static_cast<double>(frames) * 1000;
     state.counters["mean_over_floor"] = total / bare;
   }

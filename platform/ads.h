@@ -24,6 +24,7 @@
 #include <string>
 
 #include "platform/engine/due_work.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/service.h"
 
 namespace marble::engine {
@@ -133,6 +134,11 @@ class AdsService : public PlatformService<AdsBackend> {
   void HideBanner(const std::string& unit);
   bool IsBannerShown() const { return bannerShown_; }
 
+  // Where a presenter that draws inside the game's own window puts its cards and banner: the
+  // object the game keeps its ads on. A phone's SDK draws in a window of its own and needs none.
+  void SetOverlayParent(Ref<GameObject> parent) { overlayParent_ = std::move(parent); }
+  const Ref<GameObject>& overlayParent() const { return overlayParent_; }
+
   // Runs `work` on the main thread `seconds` of real time from now.
   void After(double seconds, std::function<void()> work) { due_.After(seconds, std::move(work)); }
 
@@ -147,6 +153,7 @@ class AdsService : public PlatformService<AdsBackend> {
   std::array<AdEvents, kAdFormats> events_;
   std::array<std::map<std::string, UnitState>, kAdFormats> units_;
   std::string sdkKey_, bannerUnit_;
+  Ref<GameObject> overlayParent_;
   bool initializing_ = false, initialized_ = false, showing_ = false, bannerShown_ = false;
   DueWork due_;
 };

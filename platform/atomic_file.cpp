@@ -9,7 +9,7 @@
 
 namespace marble::engine {
 
-std::string WriteFileAtomically(const std::filesystem::path& file, std::string_view text) {
+std::string WriteFileAtomically(const std::filesystem::path& file, std::string_view text, StoreDurability durability) {
   std::filesystem::path temporary = file;
   temporary += ".new";
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -27,7 +27,7 @@ std::string WriteFileAtomically(const std::filesystem::path& file, std::string_v
     }
     written += static_cast<std::size_t>(n);
   }
-  const bool synced = ::fsync(fd) == 0;
+  const bool synced = durability == StoreDurability::Throwaway || ::fsync(fd) == 0;
   const std::string why = synced ? "" : std::strerror(errno);
   ::close(fd);
   std::error_code error;

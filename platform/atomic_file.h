@@ -6,9 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/durability.h"
+
 namespace marble::engine {
 
-// Empty on success, else what went wrong, naming the file.
-std::string WriteFileAtomically(const std::filesystem::path& file, std::string_view text);
+// Empty on success, else what went wrong, naming the file. A throwaway write is still whole or
+// not at all for readers in this run, but does not wait for the disk.
+std::string WriteFileAtomically(const std::filesystem::path& file, std::string_view text,
+                                StoreDurability durability = StoreDurability::Durable);
 
 }  // namespace marble::engine

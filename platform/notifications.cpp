@@ -38,8 +38,9 @@ LocalNotifications::~LocalNotifications() { *alive_ = false; }
 
 LocalNotifications& LocalNotifications::Current() { return Engine::Current().Service<LocalNotifications>(); }
 
-void LocalNotifications::SetStorageFile(std::filesystem::path file) {
+void LocalNotifications::SetStorageFile(std::filesystem::path file, StoreDurability durability) {
   storage_ = std::move(file);
+  durability_ = durability;
   pending_.clear();
   std::error_code error;
   if (std::filesystem::exists(*storage_, error)) {
@@ -122,7 +123,7 @@ void LocalNotifications::WatchNextFrame() {
 
 void LocalNotifications::Save() const {
   if (!storage_) return;
-  if (std::string error = WriteFileAtomically(*storage_, SerializeNotifications(pending_)); !error.empty())
+  if (std::string error = WriteFileAtomically(*storage_, SerializeNotifications(pending_), durability_); !error.empty())
     Debug::LogError("notifications: " + error);
 }
 

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/durability.h"
 #include "platform/engine/service.h"
 
 namespace marble::engine {
@@ -60,8 +61,8 @@ class LocalNotifications : public PlatformService<NotificationDisplay> {
 
   // Where the queue is kept. Reads what an earlier run left; what fell due meanwhile is shown at
   // the first frame, marked late. A file that cannot be read is moved aside with an error; the queue starts
-  // empty.
-  void SetStorageFile(std::filesystem::path file);
+  // empty. A throwaway file (a walkthrough's scratch folder) is written without waiting for the disk.
+  void SetStorageFile(std::filesystem::path file, StoreDurability durability = StoreDurability::Durable);
 
   void Schedule(const NotificationRequest& request);
   void Cancel(std::int32_t id);
@@ -79,6 +80,7 @@ class LocalNotifications : public PlatformService<NotificationDisplay> {
 
   std::vector<ScheduledNotification> pending_;
   std::optional<std::filesystem::path> storage_;
+  StoreDurability durability_ = StoreDurability::Durable;
   std::vector<ScheduledNotification> late_;  // fell due while the game was closed; shown at the first frame
   bool watching_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

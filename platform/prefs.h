@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/durability.h"
 #include "platform/engine/service.h"
 
 namespace marble::engine {
@@ -57,10 +58,6 @@ std::filesystem::path PlayerDataFolder(const std::string& applicationIdentifier,
 // The stores of one player data folder: the database, the MAC key and the wrapper over them.
 // A database that cannot be opened or is corrupt is moved aside with a clear error and a fresh
 // one is created; the key is made once per install, in a file only the player can read.
-// Whether each write waits until it is on disk. A player's store does; a store made for one run
-// and removed after it (a walkthrough's scratch folder) has nothing to lose in a crash.
-enum class StoreDurability { Durable, Throwaway };
-
 class PlayerPreferences {
  public:
   static std::unique_ptr<PlayerPreferences> Open(const std::filesystem::path& folder,

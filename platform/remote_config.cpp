@@ -210,13 +210,15 @@ void RemoteConfig::ActivateAsync(std::function<void(bool)> continuation) {
 
 void RemoteConfig::Save(const std::map<std::string, std::string, std::less<>>& values) {
   std::optional<std::filesystem::path> file;
+  StoreDurability durability = StoreDurability::Durable;
   {
     std::lock_guard lock(mutex_);
     file = storage_;
+    durability = durability_;
   }
   if (!file) return;
   const nlohmann::json text(values);
-  if (std::string error = WriteFileAtomically(*file, text.dump(2) + "\n"); !error.empty())
+  if (std::string error = WriteFileAtomically(*file, text.dump(2) + "\n", durability); !error.empty())
     Debug::LogError("remote configuration: " + error);
 }
 
@@ -235,7 +237,7 @@ std::string RemoteConfig::serverAddress() const {
   return overrideAddress_.empty() ? sceneAddress_ : overrideAddress_;
 }
 
-void RemoteConfig::SetStorageFile(std::filesystem::path file) {
+void RemoteConfig::SetStorageFile(std::filesystem::path file, StoreDurability durability) {
   std::map<std::string, std::string> loaded;
   std::error_code error;
   if (std::filesystem::exists(file, error)) {
@@ -252,6 +254,7 @@ void RemoteConfig::SetStorageFile(std::filesystem::path file) {
   }
   std::lock_guard lock(mutex_);
   storage_ = std::move(file);
+  durability_ = durability;
   active_ = {loaded.begin(), loaded.end()};
 }
 

@@ -27,6 +27,7 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/durability.h"
 #include "platform/engine/service.h"
 #include "platform/engine/service_worker.h"
 
@@ -118,8 +119,9 @@ class RemoteConfig : public PlatformService<RemoteConfigBackend> {
   void SetServerAddress(std::string address);       // the scene data's
   void OverrideServerAddress(std::string address);  // an option's; wins over the scene data
   std::string serverAddress() const;
-  // Where activated values are kept; the values saved there become active now.
-  void SetStorageFile(std::filesystem::path file);
+  // Where activated values are kept; the values saved there become active now. A throwaway file
+  // is written without waiting for the disk.
+  void SetStorageFile(std::filesystem::path file, StoreDurability durability = StoreDurability::Durable);
   // The clock fetch and throttle times are read from (the runner's is deterministic).
   void SetClock(std::function<SystemTime()> now);
   // A value active at once, as if fetched and activated earlier (the runner's `remote`).
@@ -133,6 +135,7 @@ class RemoteConfig : public PlatformService<RemoteConfigBackend> {
   bool fetchedPending_ = false;  // fetched values not yet activated
   ConfigInfo info_;
   std::optional<std::filesystem::path> storage_;
+  StoreDurability durability_ = StoreDurability::Durable;
   std::function<SystemTime()> now_;
 
   std::string sceneAddress_, overrideAddress_;

@@ -7,10 +7,11 @@ packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev lld
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libsqlite3-dev libsodium-dev libcurl4-openssl-dev libcpp-httplib-dev libssl-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfontconfig-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfontconfig-dev zlib1g-dev
   fonts-quicksand fonts-manrope fonts-noto-color-emoji
   appstream desktop-file-utils
   tzdata libnotify-dev dbus-daemon python3-dbusmock
+  python3-pil
 )
 
 missing=()

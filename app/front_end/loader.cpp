@@ -32,8 +32,11 @@ const DesktopFrontEnd* LoadDesktopFrontEnd(std::ostream& errors, const char* com
   static const DesktopFrontEnd* loaded = nullptr;
   if (loaded) return loaded;
   const std::filesystem::path module = ModulePath();
-  // Kept for the rest of the run: the front end's threads and exit handlers live in it.
-  void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+  // Kept for the rest of the run: the front end's threads and exit handlers live in it. Its
+  // functions and those of its libraries (SDL, the codecs, X11, the sound servers' clients) are
+  // bound when first called: binding them all at once cost more than the rest of the start. The
+  // module is built with the program, and its data is still bound, and checked, here.
+  void* handle = dlopen(module.c_str(), RTLD_LAZY | RTLD_LOCAL);
   if (!handle) {
     const char* why = dlerror();
     errors << command << ": the desktop front end " << module.string() << " cannot be loaded: " << (why ? why : "unknown error")

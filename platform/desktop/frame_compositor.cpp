@@ -79,6 +79,7 @@ void FrameCompositor::Run(const DrawOp& op) {
       SDL_SetTextureColorMod(op.texture, op.tint.r, op.tint.g, op.tint.b);
       SDL_SetTextureAlphaMod(op.texture, op.tint.a);
       if (op.kind == DrawOp::Kind::CopyTurned) {
+        if (op.angle != 0) ++turned_;
         SDL_RenderCopyExF(renderer_, op.texture, source, &op.target, op.angle, nullptr, op.flip);
       } else {
         // Whole pixels go through the integer copy, which blits one to one when the sizes agree.
@@ -126,7 +127,12 @@ bool FrameCompositor::Draw(const std::vector<DrawOp>& ops, int width, int height
     for (const DrawOp& op : ops) Run(op);
     return true;
   }
-  if (!alwaysDraw_ && !last_.empty() && ops == last_) return false;
+  if (!alwaysDraw_ && !last_.empty() && ops == last_) {
+    // Every copy stayed as it is for one more frame, though nothing is drawn.
+    for (int& frames : steady_) ++frames;
+    return false;
+  }
+  turned_ = 0;
 
   // How many frames each copy has stayed as it is at its place in the list.
   steady_.resize(ops.size(), 0);

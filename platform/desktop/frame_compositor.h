@@ -51,6 +51,8 @@ class FrameCompositor {
   std::size_t composited() const { return backdropOps_.size(); }
   // The pixels the last frame drew again, out of the screen's, for tests and benchmarks.
   long long redrawnPixels() const { return redrawn_; }
+  // The copies the last drawn frame turned as it drew them (SDL turns the whole texture each time).
+  int turnedCopies() const { return turned_; }
 
  private:
   void Run(const DrawOp& op);
@@ -69,6 +71,7 @@ class FrameCompositor {
   bool alwaysDraw_ = false;
   bool keepsPicture_ = false;  // the renderer's picture stays as the last frame left it
   long long redrawn_ = 0;
+  int turned_ = 0;
 };
 
 }  // namespace marble::desktop

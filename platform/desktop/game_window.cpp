@@ -1,10 +1,10 @@
 #include "platform/desktop/game_window.h"
 
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 
+#include "platform/desktop/png_file.h"
 #include "platform/desktop/sdl_error.h"
 
 namespace marble::desktop {
@@ -215,7 +215,10 @@ void GameWindow::Draw(engine::Engine& engine, engine::Vec2 shake) {
 
 void GameWindow::SavePng(const std::filesystem::path& file) const {
   if (!surface_) throw FrontEndError("a picture can only be written from an off-screen run");
-  if (IMG_SavePNG(surface_, file.c_str()) != 0) ThrowSdlError("cannot write the picture " + file.string());
+  if (const std::string error = WritePng(file, static_cast<const std::uint8_t*>(surface_->pixels), surface_->w, surface_->h,
+                                         surface_->pitch);
+      !error.empty())
+    throw FrontEndError(error);
 }
 
 }  // namespace marble::desktop

@@ -13,7 +13,9 @@ namespace {
 
 constexpr float kDegrees = std::numbers::pi_v<float> / 180;
 
-float Length(Vec2 v) { return std::hypot(v.x, v.y); }
+// Shape coordinates are a few thousand pixels at most, so the plain formula neither overflows nor
+// loses precision, and costs a fraction of std::hypot's careful one.
+float Length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 float SmoothStep(float edge0, float edge1, float x) {
   const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
@@ -276,10 +278,13 @@ void Bitmap::PaintPicture(const SpriteLayer& layer, const Rgba8Image& picture) {
 
 Rgba8Image Bitmap::ToImage() const {
   Rgba8Image image{width_, height_, std::vector<std::uint8_t>(rgba_.size())};
+  // Rounded to nearest; the values are never negative, so adding a half and truncating does it.
+  const auto byte = [](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
   for (std::size_t i = 0; i < rgba_.size(); i += 4) {
     const float a = rgba_[i + 3];
-    const auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-    for (int k = 0; k < 3; ++k) image.pixels[i + k] = a > 0 ? byte(rgba_[i + k] / a) : 0;
+    if (a <= 0) continue;  // left clear
+    const float unpremultiply = 1 / a;
+    for (int k = 0; k < 3; ++k) image.pixels[i + k] = byte(rgba_[i + k] * unpremultiply);
     image.pixels[i + 3] = byte(a);
   }
   return image;

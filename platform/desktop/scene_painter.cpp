@@ -27,6 +27,10 @@ const SpriteStyle& Sky() {
   return sky;
 }
 
+// The most a sprite may turn from one frame to the next and still count as swinging, in degrees:
+// a head nodding turns well under one, a spinner five and more.
+constexpr float kMostSwingPerFrame = 2;
+
 // Frames in a row a painting budget may leave unshown: after this, a frame paints all it needs.
 constexpr int kMostFramesLeft = 30;
 
@@ -113,9 +117,10 @@ ScenePainter::Steadiness ScenePainter::Track(const DrawItem& item, Vec2 size, Ve
   places_.push_back(place);
   const auto last = std::lower_bound(lastPlaces_.begin(), lastPlaces_.end(), place);
   // Something new on screen is taken as still: most of a level stands where it was spawned.
-  if (last == lastPlaces_.end() || last->object != place.object || last->sprite != place.sprite) return {true, true};
+  if (last == lastPlaces_.end() || last->object != place.object || last->sprite != place.sprite) return {true, true, true, 0};
   const bool sized = last->size == size && last->angle == item.angle;
-  return {sized, sized && last->center == center};
+  const float turnedBy = std::fabs(std::remainder(item.angle - last->angle, 360.0f));
+  return {sized, sized && last->center == center, last->size == size, turnedBy};
 }
 
 namespace {
@@ -155,6 +160,11 @@ void ScenePainter::PaintSprite(engine::Engine& engine, const DrawItem& item, dou
   center = {center.x + style.bob.x * size.x * swing, center.y - style.bob.y * size.y * swing};
   const Steadiness steady = Track(item, size, center);
   if (plain_ || style.pulse != 0 || !steady.sized) {
+    // A swing (a nod, a wave) passes through the same few turns again and again; a spin (a
+    // spinner, a wheel) through all of them, too fast for copies to pay.
+    if (!plain_ && style.pulse == 0 && steady.sameSize && steady.turnedBy <= kMostSwingPerFrame && item.fill >= 1 &&
+        PaintSwingingSprite(item, style, size, center, static_cast<SDL_RendererFlip>(flip)))
+      return;
     PaintChangingSprite(item, style, size * (1 + style.pulse * swing), center, static_cast<SDL_RendererFlip>(flip), size);
     return;
   }
@@ -192,6 +202,27 @@ void ScenePainter::PaintSprite(engine::Engine& engine, const DrawItem& item, dou
     return;
   }
   if (SDL_Texture* texture = textures_.Sprite(*item.sprite, style, width, height)) Copy(texture, item.color, Floats(box));
+}
+
+bool ScenePainter::PaintSwingingSprite(const DrawItem& item, const SpriteStyle& style, Vec2 size, Vec2 center,
+                                       SDL_RendererFlip flip) {
+  const int width = std::max(1, static_cast<int>(std::lround(size.x)));
+  const int height = std::max(1, static_cast<int>(std::lround(size.y)));
+  // Turns a step apart, the step such that a corner lands within about half a pixel of where the
+  // exact turn puts it.
+  const float radius = std::hypot(static_cast<float>(width), static_cast<float>(height)) / 2;
+  const float step = std::clamp(180 / std::numbers::pi_v<float> / radius, 0.25f, 2.0f);
+  const float turn = std::round(std::fmod(item.angle, 360.0f) / step) * step;
+  SDL_Point turned{width, height};
+  // Upright, the swing passes through the sprite's own picture.
+  SDL_Texture* texture = turn == 0 && flip == SDL_FLIP_NONE
+                             ? textures_.Sprite(*item.sprite, style, width, height)
+                             : textures_.SwingingSprite(*item.sprite, style, width, height, turn, flip, turned);
+  if (!texture) return false;
+  const SDL_Rect box{static_cast<int>(std::lround(center.x - static_cast<float>(turned.x) / 2)),
+                     static_cast<int>(std::lround(center.y - static_cast<float>(turned.y) / 2)), turned.x, turned.y};
+  Copy(texture, item.color, Floats(box));
+  return true;
 }
 
 void ScenePainter::PaintChangingSprite(const DrawItem& item, const SpriteStyle& style, Vec2 size, Vec2 center,

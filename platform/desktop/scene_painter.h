@@ -4,7 +4,9 @@
 // confetti of a playing win effect. It does as little as it can per frame: a sprite that keeps
 // its size from one frame to the next is drawn one to one from a texture of exactly its size
 // (turned and mirrored already, cut to the screen when far larger), and the sky is one opaque
-// copy. Only a sprite whose size or turn changes is scaled and turned as it is drawn.
+// copy. A sprite that keeps its size while its turn swings (a head nodding) is drawn from copies
+// turned once, at turns a fraction of a degree apart. Only a sprite whose size changes, or one
+// that turns round and round, is scaled and turned as it is drawn.
 
 #include <SDL2/SDL.h>
 
@@ -55,6 +57,8 @@ class ScenePainter {
  private:
   void PaintBackground(int width, int height);
   void PaintSprite(engine::Engine& engine, const DrawItem& item, double seconds);
+  bool PaintSwingingSprite(const DrawItem& item, const SpriteStyle& style, engine::Vec2 size, engine::Vec2 center,
+                           SDL_RendererFlip flip);
   void PaintChangingSprite(const DrawItem& item, const SpriteStyle& style, engine::Vec2 size, engine::Vec2 center,
                            SDL_RendererFlip flip, engine::Vec2 paintedSize);
   void PaintFilled(SDL_Texture* texture, engine::Color tint, const SDL_FRect& box, float fill);
@@ -79,6 +83,8 @@ class ScenePainter {
   struct Steadiness {
     bool sized;   // the same size and turn as last frame
     bool placed;  // and the same place
+    bool sameSize;  // the same size, whatever the turn
+    float turnedBy;  // degrees turned since last frame, either way
   };
   Steadiness Track(const DrawItem& item, engine::Vec2 size, engine::Vec2 center);
 

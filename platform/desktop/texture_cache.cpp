@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <malloc.h>
 #include <numbers>
 
@@ -23,6 +24,9 @@ constexpr long long kKeepUnused = 600;        // frames a texture may go undrawn
 // if drawn lately: a long session must not grow without end.
 constexpr std::size_t kMostTextureBytes = std::size_t{48} << 20;
 constexpr std::size_t kMostPictureBytes = std::size_t{16} << 20;
+// Turned copies a sprite that swings may keep at one size: a swing of a few degrees each way
+// needs a few dozen.
+constexpr int kMostTurnsKept = 64;
 
 Rgba8Image FromSurface(SDL_Surface* surface) {
   Rgba8Image image;
@@ -45,6 +49,10 @@ void TextureCache::BeginFrame(std::optional<std::chrono::milliseconds> budget) {
   frameStart_ = std::chrono::steady_clock::now();
   budget_ = budget;
   paintedThisFrame_ = leftForLater_ = false;
+}
+
+bool TextureCache::MayPaintNow() const {
+  return !budget_ || !paintedThisFrame_ || std::chrono::steady_clock::now() - frameStart_ < *budget_;
 }
 
 bool TextureCache::MayPaint() {
@@ -221,6 +229,28 @@ SDL_Texture* TextureCache::SpritePart(const std::string& name, const SpriteStyle
 
 SDL_Texture* TextureCache::TurnedSprite(const std::string& name, const SpriteStyle& style, int width, int height,
                                         float degrees, SDL_RendererFlip flip, SDL_Point& turnedSize) {
+  return Turned(name, style, width, height, degrees, flip, turnedSize, false);
+}
+
+SDL_Texture* TextureCache::SwingingSprite(const std::string& name, const SpriteStyle& style, int width, int height,
+                                          float degrees, SDL_RendererFlip flip, SDL_Point& turnedSize) {
+  return Turned(name, style, width, height, degrees, flip, turnedSize, true);
+}
+
+int TextureCache::TurnsKept(std::string_view name, int width, int height) const {
+  // The keys of one sprite and size that hold the whole box are next to each other, by turn.
+  const SpriteKeyView first(name, width, height, 0, 0, width, height, std::numeric_limits<int>::min());
+  int kept = 0;
+  for (auto it = sprites_made_.lower_bound(first); it != sprites_made_.end(); ++it) {
+    const auto& [itName, itWidth, itHeight, x, y, w, h, turn] = it->first;
+    if (itName != name || itWidth != width || itHeight != height || x != 0 || y != 0 || w != width || h != height) break;
+    kept += turn != 0 ? 1 : 0;
+  }
+  return kept;
+}
+
+SDL_Texture* TextureCache::Turned(const std::string& name, const SpriteStyle& style, int width, int height, float degrees,
+                                  SDL_RendererFlip flip, SDL_Point& turnedSize, bool swinging) {
   width = std::clamp(width, 1, 4096);
   height = std::clamp(height, 1, 4096);
   // The box that holds the turned sprite, with a pixel to spare for its smoothed edge.
@@ -230,6 +260,8 @@ SDL_Texture* TextureCache::TurnedSprite(const std::string& name, const SpriteSty
   const int turn = static_cast<int>(std::lround(degrees * 100)) * 4 + static_cast<int>(flip);
   const SDL_Rect whole{0, 0, width, height};
   if (SDL_Texture* found = Find(name, width, height, whole, turn)) return found;
+  // A swinging sprite left out is turned as it is drawn, which costs what making its turn would.
+  if (swinging && (!MayPaintNow() || TurnsKept(name, width, height) >= kMostTurnsKept)) return nullptr;
   if (!MayPaint()) return nullptr;
   // The upright picture comes with the turn, under the same budget.
   SDL_Texture* upright = Find(name, width, height, whole, 0);

@@ -43,6 +43,12 @@ class TextureCache {
   // smallest box that holds it, `turnedSize` pixels; the turn is made once, not every frame.
   SDL_Texture* TurnedSprite(const std::string& name, const SpriteStyle& style, int width, int height, float degrees,
                             SDL_RendererFlip flip, SDL_Point& turnedSize);
+  // The same for a sprite whose turn an animation changes, at a turn it has passed through before
+  // or one it may add: null, and the frame still shown, once the frame's painting budget is spent
+  // or the sprite has as many turns kept as it may have (a sprite spinning round and round would
+  // otherwise fill the memory); it is then turned as it is drawn.
+  SDL_Texture* SwingingSprite(const std::string& name, const SpriteStyle& style, int width, int height, float degrees,
+                              SDL_RendererFlip flip, SDL_Point& turnedSize);
   // The sky behind every scene, opaque, a vertical gradient the size of the screen.
   SDL_Texture* Sky(int width, int height, engine::Color top, engine::Color bottom, float reach);
   // The label's text in white, wrapped to the box and shrunk until it fits (see text_fit.h).
@@ -70,8 +76,14 @@ class TextureCache {
   const Rgba8Image& FilePicture(const std::string& name, const std::string& sprite);
   SDL_Texture* Upload(const Rgba8Image& image);
   SDL_Texture* Painted(const SpriteStyle& style, const std::string& name, const PaintWindow& window);
+  SDL_Texture* Turned(const std::string& name, const SpriteStyle& style, int width, int height, float degrees,
+                      SDL_RendererFlip flip, SDL_Point& turnedSize, bool swinging);
+  // How many turned copies of the sprite at width × height are kept.
+  int TurnsKept(std::string_view name, int width, int height) const;
   // False, and the frame marked as leaving work for later, once its painting budget is spent.
   bool MayPaint();
+  // Whether MayPaint would say yes, without marking the frame.
+  bool MayPaintNow() const;
   SDL_Texture* Find(std::string_view name, int width, int height, const SDL_Rect& shown, int turn);
   SDL_Texture* Keep(std::string_view name, int width, int height, const SDL_Rect& shown, int turn, SDL_Texture* texture);
   Text RenderLabel(const engine::RichTextLabel& label, float unitPixels, int boxWidth, int boxHeight);

@@ -53,7 +53,7 @@ class FolderPreferences final : public PlayerPreferences {
   FolderPreferences(const std::filesystem::path& folder, StoreDurability durability)
       : lock_(folder),
         store_(OpenStore(folder / kDatabaseFile, durability)),
-        secure_(*store_, prefs::LoadOrCreateMacKey(folder / kKeyFile)) {}
+        secure_(*store_, prefs::LoadOrCreateMacKey(folder / kKeyFile, ::fchmod, durability)) {}
 
   PreferenceStore& plain() override { return *store_; }
   SecurePreferences& secure() override { return secure_; }

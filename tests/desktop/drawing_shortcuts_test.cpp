@@ -165,6 +165,25 @@ TEST(PaintBudget, SpreadsALevelsFirstPaintingOverFramesAndShowsItWhole) {
   EXPECT_LT(d.farShare, 0.002);
 }
 
+// Heads that swing keep the copies turned for each step of the swing: once a swing has gone by,
+// the next ones make no texture and no copy is turned as it is drawn.
+TEST(SwingingSprites, AreTurnedOnceForEachStepOfTheSwing) {
+  LevelOnScreen level("levels/drag27a");
+  const auto frames = [&](double seconds) {
+    int turned = 0;
+    for (double t = 0; t < seconds; t += 1.0 / 60) {
+      level.engine().RunFrame(1.0 / 60);
+      level.window.Draw(level.engine());
+      turned += level.window.painter().compositor().turnedCopies();
+    }
+    return turned;
+  };
+  frames(4);  // the hungry swing lasts 1.6 s
+  const std::size_t made = level.window.painter().textures().made();
+  EXPECT_EQ(frames(1.6), 0) << "a copy was turned as it was drawn";
+  EXPECT_EQ(level.window.painter().textures().made(), made) << "a swing made textures again";
+}
+
 TEST_P(DrawingShortcuts, LookLikePlainDrawing) {
   const Moment& moment = GetParam();
   TempDir player, pictures;
@@ -215,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
     ShippedScenes, DrawingShortcuts,
     ::testing::Values(Moment{"splash", nullptr, 0.5}, Moment{"first_level", "levels/drag0a", 1.5},
                       Moment{"concert", "levels/drag14a", 1.5}, Moment{"concert_confetti", "levels/drag14a", 1.5, true},
-                      Moment{"concert_win_panel", "levels/drag14a", 3.5, true}),
+                      Moment{"concert_win_panel", "levels/drag14a", 3.5, true}, Moment{"zoo", "levels/drag27a", 2.5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

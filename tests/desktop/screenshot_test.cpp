@@ -176,7 +176,7 @@ TEST_F(ScreenshotTest, TheWinPanelIsDrawnOverTheLevel) {
   const std::uint8_t* card = winPicture.At(270, 480 - 60);  // the white card above its button
   EXPECT_GT(card[0], 230);
   EXPECT_GT(card[2], 230);
-  const std::uint8_t* shade = winPicture.At(20, 900);  // the dark shade around it
+  const std::uint8_t* shade = winPicture.At(20, 800);  // the dark shade around it, above the banner strip
   EXPECT_LT(shade[0], 140);
 }
 

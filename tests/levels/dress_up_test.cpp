@@ -191,6 +191,19 @@ const LevelCase kLevels[] = {
      false, {{"micro_TURNON", ""}, {"not_nhac_1", ""}, {"not_nhac_4", ""}, {"not_nhac_5", ""}},
      {{"not_nhac_1", "not_nhac_1"}, {"not_nhac_4", "not_nhac_2"}, {"not_nhac_5", "not_nhac_3"}, {"body", "jacket"}}, nullptr, "rock",
      0},
+    // The head is sewn back on and she hugs her monster.
+    {"drag115a", "Girl",
+     {{"Head", "MonsterSpot", {{"head_blue_TURNON", "head_blue_TURNON"}}, "win"}},
+     false, {{"head_blue_TURNON", ""}}, {}, nullptr, "win", 0},
+    {"drag116a", "Diner",
+     {{"Plate", "TableSpot", {{"plate", "plate_TURNON"}}}, {"Spaghetti", "TableSpot", {{"spaghetti", "spaghetti_TURNON"}}, "eat"}},
+     false, {{"plate", ""}, {"spaghetti", ""}}, {}, nullptr, "eat", 0},
+    // Caped and charmed, the boy takes off and hovers over the roofs.
+    {"drag117a", "Hero",
+     {{"Cape", "HeroSpot", {{"coat_1_TURNON", "coat_1_TURNON"}, {"coat_2_TURNON", "coat_2_TURNON"}}},
+      {"Cord", "HeroSpot", {{"neckle_TURNON", "neckle_TURNON"}}},
+      {"Amulet", "HeroSpot", {{"eye_neckle_TURNON", "eye_neckle_TURNON"}}, "fly"}},
+     false, {{"coat_1_TURNON", ""}, {"coat_2_TURNON", ""}, {"neckle_TURNON", ""}, {"eye_neckle_TURNON", ""}}, {}, nullptr, "win", 2.5},
     // Grandpa's rod: the magnet and the crank in either order; the ring comes up on the magnet.
     {"drag119ab", "Grandpa",
      {{"Magnet", "LineSpot", {{"namcham_TURNON", "namcham_TURNON"}}},

@@ -1,5 +1,9 @@
 // A drop anywhere on the drawn target is taken, not only on its middle: each row lets a piece go
 // near an edge of the picture it belongs on (an ear, a bumper, a corner of the tank).
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "tests/support/level_fixture.h"
 
 namespace marble::testing {
@@ -156,6 +160,12 @@ const EdgeDrop kDrops[] = {
     {"drag112ab", "Boots", "BoySpot", {0.2f, -1.9f, 0}, "the boy's slippers"},
     {"drag114a", "Coat", "TamerSpot", {0, 1.7f, 0}, "the tamer's hat"},
     {"drag114a", "Whip", "TamerSpot", {0.2f, -1.7f, 0}, "the tamer's boots"},
+    {"drag115a", "Head", "MonsterSpot", {0.6f, -1.15f, 0}, "the monster's foot"},
+    {"drag115a", "Head", "MonsterSpot", {0, 0.9f, 0}, "the monster's torn neck"},
+    {"drag116a", "Plate", "TableSpot", {1.9f, -0.3f, 0}, "the end of the table"},
+    {"drag116a", "Plate", "TableSpot", {0, 1.9f, 0}, "the boy's hair"},
+    {"drag117a", "Cape", "HeroSpot", {0, 1.6f, 0}, "the boy's hair"},
+    {"drag117a", "Cape", "HeroSpot", {0.4f, -1.7f, 0}, "the boy's shoes"},
     {"drag119a", "Key", "BoxSpot", {-0.9f, 1.1f, 0}, "the control box's top corner"},
     {"drag119ab", "Magnet", "LineSpot", {0, -2.0f, 0}, "the end of the fishing line"},
     {"drag119ab", "Crank", "ReelSpot", {0.3f, 0.35f, 0}, "the rim of the reel"},
@@ -163,16 +173,28 @@ const EdgeDrop kDrops[] = {
     {"drag120ab", "Collar", "PuppySpot", {0.35f, -1.75f, 0}, "the puppy's paws"},
 };
 
-class DropReach : public LevelFixture {};
+// One test per level, so that the table runs in parallel and no one test outgrows its time.
+std::vector<std::string> LevelsWithDrops() {
+  std::vector<std::string> levels;
+  for (const EdgeDrop& drop : kDrops)
+    if (std::find(levels.begin(), levels.end(), drop.level) == levels.end()) levels.push_back(drop.level);
+  return levels;
+}
 
-TEST_F(DropReach, ADropNearTheEdgeOfTheDrawnTargetIsTaken) {
+class DropReach : public LevelFixture, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(DropReach, ADropNearTheEdgeOfTheDrawnTargetIsTaken) {
   for (const EdgeDrop& drop : kDrops) {
+    if (drop.level != GetParam()) continue;
     SCOPED_TRACE(std::string(drop.level) + ": " + drop.piece + " on " + drop.where);
     OpenLevel(drop.level);
     DragTo(drop.piece, At(drop.target) + drop.offset);
     EXPECT_EQ(CountOf(drop.piece), 1);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, DropReach, ::testing::ValuesIn(LevelsWithDrops()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace
 }  // namespace marble::testing

@@ -1,15 +1,15 @@
-// Every piece of every shipped level lies whole on the screen and takes a press at its centre, on
-// every screen shape the game is made for. The view is always the scene's width across, so a 3:4
-// tablet shows the least of a level's height and a 9:21 phone the most; the interface on top keeps
-// to the screen's edges and must leave the pieces free. New levels are picked up from the level list.
+// Every piece of every shipped level lies whole on the screen, above the banner strip, and takes a
+// press at its centre, on every screen shape the game is made for. The view is always the scene's
+// width across, so a 3:4 tablet shows the least of a level's height and a 9:21 phone the most; the
+// interface on top keeps to the screen's edges and must leave the pieces free. New levels are
+// picked up from the level list.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "platform/house_ads.h"
 #include "tests/support/level_fixture.h"
 
 namespace marble {
@@ -26,19 +26,6 @@ MARBLE_COMPONENT(PressCounter)
 struct PiecesScreenSize {
   int width, height;
 };
-
-// The shipped templates in play order ("drag0a", "dg", ...).
-std::vector<std::string> ShippedLevels() {
-  std::ifstream file(std::filesystem::path(MARBLE_GAME_DATA_DIR) / "assets/level_list.json");
-  // Kept whole: a loop over a part of a temporary would read freed memory.
-  const nlohmann::json list = nlohmann::json::parse(file);
-  std::vector<std::string> names;
-  for (const auto& entry : list.at("fields").at("entitys")) {
-    const std::string path = entry.get<std::string>();
-    names.push_back(path.substr(path.find('/') + 1));
-  }
-  return names;
-}
 
 void Walk(engine::GameObject& object, const std::function<void(engine::GameObject&)>& visit) {
   visit(object);
@@ -57,9 +44,25 @@ class PiecesOnScreenTest : public testing::LevelFixture, public ::testing::WithP
     return pieces;
   }
 
-  void ExpectWholeOnScreen(const engine::GameObject& piece, const PiecesScreenSize& s) {
+  // The desktop's banner strip along the bottom edge, as the gameplay panel shows it; returns its
+  // height in screen pixels (0 where the screen has no room for it).
+  float ShowBanner() {
+    presenter = std::make_unique<engine::HouseAdPresenter>(game->Service<engine::AdsService>());
+    game->Service<engine::AdsService>().Install(presenter.get());
+    presenter->SetBannerShown(true);
+    Frames(1);
+    const auto& banner = *presenter->banner()->GetComponent<engine::HouseAdBanner>();
+    return banner.stripShown() ? banner.height * engine::CanvasOf(banner.gameObject())->PixelsPerUnit() : 0;
+  }
+  void TearDown() override {
+    if (game) game->Service<engine::AdsService>().Install(nullptr);
+    LevelFixture::TearDown();
+  }
+
+  // Whole on the screen, above the banner strip.
+  void ExpectWholeOnScreen(const engine::GameObject& piece, const PiecesScreenSize& s, float banner) {
     const engine::Camera& camera = *engine::Camera::main();
-    const engine::Vec3 low = camera.ScreenToWorldPoint({0, 0, 0});
+    const engine::Vec3 low = camera.ScreenToWorldPoint({0, banner, 0});
     const engine::Vec3 high = camera.ScreenToWorldPoint({static_cast<float>(s.width), static_cast<float>(s.height), 0});
     const engine::Collider2D::Shape shape = piece.GetComponent<engine::Collider2D>()->WorldShape();
     const engine::Vec2 half = shape.circle ? engine::Vec2{shape.radius, shape.radius} : shape.halfSize;
@@ -69,11 +72,13 @@ class PiecesOnScreenTest : public testing::LevelFixture, public ::testing::WithP
                               std::to_string(low.y) + " to " + std::to_string(high.y) + ")";
     EXPECT_GE(shape.center.x - half.x, low.x - kRounding) << where << " sticks out on the left";
     EXPECT_LE(shape.center.x + half.x, high.x + kRounding) << where << " sticks out on the right";
-    EXPECT_GE(shape.center.y - half.y, low.y - kRounding) << where << " sticks out at the bottom";
+    EXPECT_GE(shape.center.y - half.y, low.y - kRounding) << where << " lies under the banner or off the bottom";
     EXPECT_LE(shape.center.y + half.y, high.y + kRounding) << where << " sticks out at the top";
   }
 
-  // A press at the piece's centre reaches the piece: no button, card or other piece is on top.
+  std::unique_ptr<engine::HouseAdPresenter> presenter;
+
+  // A press at the piece's centre reaches the piece: no button, card, banner or other piece is on top.
   void ExpectPressReaches(engine::GameObject& piece) {
     auto& counter = piece.AddComponent<PressCounter>();
     const engine::Vec2 centre = piece.GetComponent<engine::Collider2D>()->WorldShape().center;
@@ -88,15 +93,16 @@ class PiecesOnScreenTest : public testing::LevelFixture, public ::testing::WithP
 
 // One shape per test, so that each stays short as levels are added.
 TEST_P(PiecesOnScreenTest, EveryPieceOfEveryLevelIsWholeOnScreenAndTakesAPress) {
-  const std::vector<std::string> levels = ShippedLevels();
+  const std::vector<std::string> levels = testing::ShippedLevels();
   ASSERT_FALSE(levels.empty());
   const PiecesScreenSize s = GetParam();
   for (const std::string& level : levels) {
     SCOPED_TRACE(level + " on " + std::to_string(s.width) + " x " + std::to_string(s.height));
     OpenLevel(level, {}, s.width, s.height);
+    const float banner = ShowBanner();
     const std::vector<engine::GameObject*> pieces = Pieces();
     EXPECT_FALSE(pieces.empty()) << "the level shows no piece";
-    for (engine::GameObject* piece : pieces) ExpectWholeOnScreen(*piece, s);
+    for (engine::GameObject* piece : pieces) ExpectWholeOnScreen(*piece, s, banner);
     for (engine::GameObject* piece : pieces)
       if (piece->activeInHierarchy()) ExpectPressReaches(*piece);
   }

@@ -77,6 +77,28 @@ TEST(Lint, WarnsAboutAPanelWithoutAShadeThatStopsTaps) {
   EXPECT_EQ(errors.str().find("Canvas/Held"), std::string::npos) << errors.str();
 }
 
+// The desktop's house ads: an ad with no name or with a picture the game data lacks is refused.
+TEST(Lint, RefusesAHouseAdWithoutANameOrPicture) {
+  TempDir data;
+  data.Write("app.json", R"({"identifier": "com.test.lint", "version": "1.0", "productName": "Lint",
+                            "firstScene": "Game"})");
+  data.Write("scenes/Game.json", R"({"objects": []})");
+  for (const char* layout : {"ads/house_card.json", "ads/house_banner.json"})
+    data.Write(layout, R"({"template": {"name": "Layout"}})");
+  data.Write("sprites/ads/real.json", R"({"asset": "SpriteStyle", "fields": {"layers": []}})");
+  data.Write("ads/house_ads.json", R"({"asset": "HouseAdList", "fields": {"ads": [
+    {"title": "Real", "picture": "sprites/ads/real"},
+    {"title": "Ghost", "picture": "sprites/ads/ghost"},
+    {"title": "", "picture": "sprites/ads/real"}]}})");
+  std::ostringstream out, errors;
+  EXPECT_EQ(RunLint(CommonOptions{data.path(), std::nullopt, 1, std::nullopt}, out, errors), 1);
+  EXPECT_NE(errors.str().find("house_ads.json: ad 1 ('Ghost') shows the sprite 'sprites/ads/ghost', which is not in the game data"),
+            std::string::npos)
+      << errors.str();
+  EXPECT_NE(errors.str().find("house_ads.json: ad 2 has no title"), std::string::npos) << errors.str();
+  EXPECT_EQ(errors.str().find("'Real'"), std::string::npos) << errors.str();
+}
+
 TEST(Lint, ReportsEveryRefusedFileAndFails) {
   TempDir data;
   data.Write("app.json", R"({"identifier": "com.test.lint", "version": "1.0", "productName": "Lint",

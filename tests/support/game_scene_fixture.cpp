@@ -1,5 +1,6 @@
 #include "tests/support/game_scene_fixture.h"
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 namespace marble::testing {
@@ -54,7 +55,8 @@ std::string QuestionRows(int count) {
 
 void GameSceneFixture::SetUp() {
   GameFixture::SetUp();
-  for (const char* part : {"scenes/Splash.json", "scenes/MainMenu.json", "fonts", "texts/strings.json", "texts/notifications.json", "sounds"})
+  for (const char* part : {"scenes/Splash.json", "scenes/MainMenu.json", "fonts", "texts/strings.json",
+                           "texts/notifications.json", "sounds", "ads"})
     CopyShipped(data.path(), part);
   UseTapLevels(3);
 }
@@ -72,6 +74,18 @@ void GameSceneFixture::UseLevels(const std::vector<std::string>& templates, int 
   data.Write("assets/level_list.json",
              nlohmann::json({{"asset", "DataLevel"}, {"fields", {{"entitys", templates}}}}).dump(2));
   data.Write("texts/questions.json", QuestionRows(questionRows < 0 ? static_cast<int>(templates.size()) : questionRows));
+}
+
+void GameSceneFixture::UseShippedLevels() {
+  for (const char* part : {"assets/level_list.json", "texts/questions.json", "levels", "skeletons", "sprites", "clips"}) {
+    std::filesystem::remove_all(data.path() / part);
+    CopyShipped(data.path(), part);
+  }
+}
+
+nlohmann::json GameSceneFixture::ShippedJson(const std::string& file) {
+  std::ifstream in(std::filesystem::path(MARBLE_GAME_DATA_DIR) / file);
+  return nlohmann::json::parse(in);
 }
 
 void GameSceneFixture::OpenGame(bool runFirstFrame) {

@@ -3,6 +3,7 @@
 // sounds come from data/, the level templates and question rows from the test.
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ class GameSceneFixture : public GameFixture {
   void UseTapLevels(int count);
   // Uses these template assets, with `count` question rows (one per template by default).
   void UseLevels(const std::vector<std::string>& templates, int questionRows = -1);
+  // Uses the shipped catalogue: its level list, question rows, and what the templates draw with.
+  void UseShippedLevels();
+  // A shipped data file, read ("assets/level_list.json").
+  static nlohmann::json ShippedJson(const std::string& file);
 
   // Opens the game scene (starting the engine unless the test has, to store values first) and
   // runs its first frame.

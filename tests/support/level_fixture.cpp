@@ -5,6 +5,8 @@
 #include <sstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 namespace marble::testing {
@@ -40,6 +42,18 @@ void CopyShipped(const std::filesystem::path& from, const std::filesystem::path&
 }
 
 }  // namespace
+
+std::vector<std::string> ShippedLevels() {
+  std::ifstream file(std::filesystem::path(MARBLE_GAME_DATA_DIR) / "assets/level_list.json");
+  // Kept whole: a loop over a part of a temporary would read freed memory.
+  const nlohmann::json list = nlohmann::json::parse(file);
+  std::vector<std::string> names;
+  for (const auto& entry : list.at("fields").at("entitys")) {
+    const std::string path = entry.get<std::string>();
+    names.push_back(path.substr(path.find('/') + 1));
+  }
+  return names;
+}
 
 void LevelFixture::OpenLevel(const std::string& name, const std::vector<std::string>& after, int screenWidth,
                              int screenHeight) {

@@ -64,5 +64,39 @@ TEST_F(LevelListTest, PageArrowsShowOnlyWhereThereIsAPageToGoTo) {
   EXPECT_TRUE(arrows(false, false));
 }
 
+// The shipped list: its pages, one arrow click after another, show every level once and in play
+// order, and the last level's button starts the last template with its own question.
+TEST_F(LevelListTest, PagesThroughEveryShippedLevelAndTheLastButtonStartsTheLastTemplate) {
+  UseShippedLevels();
+  const auto templates = ShippedJson("assets/level_list.json")["fields"]["entitys"];
+  const auto levels = static_cast<int>(templates.size());
+  OpenGame();
+  ObjectAt(kList).SetActive(true);
+  const int pages = grid().pageCount();
+  EXPECT_EQ(pages, (levels + 19) / 20);
+  std::vector<int> seen, expected;
+  for (int page = 0; page < pages; ++page) {
+    SCOPED_TRACE("page " + std::to_string(page + 1));
+    EXPECT_EQ(grid().page(), page);
+    EXPECT_EQ(label("Canvas/PanelListLevel/PageLabel").text(), std::to_string(page + 1) + " / " + std::to_string(pages));
+    EXPECT_TRUE(arrows(page > 0, page + 1 < pages));
+    for (int number = 1; number <= levels; ++number)
+      if (shown("Canvas/PanelListLevel/Grid/Level" + std::to_string(number))) seen.push_back(number);
+    if (page + 1 < pages) Get<Button>("Canvas/PanelListLevel/BtnNext").Click();
+  }
+  for (int number = 1; number <= levels; ++number) expected.push_back(number);
+  EXPECT_EQ(seen, expected);
+
+  Get<Button>("Canvas/PanelListLevel/Grid/Level" + std::to_string(levels)).Click();
+  Frames(1);
+  const std::string last = templates.back().get<std::string>();
+  const auto lastTemplate = ShippedJson(last + ".json");
+  EXPECT_EQ(spawnedLevel(), lastTemplate["template"]["name"].get<std::string>());
+  EXPECT_EQ(levelLabel(), "Level " + std::to_string(levels));
+  EXPECT_EQ(question(), ShippedJson("texts/questions.json")["fields"]["quests"].back()["english"].get<std::string>());
+  EXPECT_EQ(GameData::HighestQuiz, levels - 1);
+  EXPECT_FALSE(shown(kList));
+}
+
 }  // namespace
 }  // namespace marble

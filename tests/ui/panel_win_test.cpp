@@ -68,6 +68,31 @@ TEST_F(PanelWinTest, ReplayIndexKeepsTheRuleForLongListsAndStaysInRangeForShortO
   }
 }
 
+// The shipped catalogue is long enough for the rule as written: winning its last level sends the
+// player to one of the levels from the 109th to the 80th from the end, each of them drawn, stored,
+// and spawned.
+TEST_F(PanelWinTest, WinningTheLastShippedLevelReplaysOneOfTheLevelsItsRuleNames) {
+  UseShippedLevels();
+  const auto templates = ShippedJson("assets/level_list.json")["fields"]["entitys"];
+  const auto n = static_cast<std::int32_t>(templates.size());
+  ASSERT_GE(n, 110) << "the rule as written needs 110 templates";
+  OpenAt(n - 1);
+  std::set<std::int32_t> seen;
+  for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+    ui().currentQuiz = n - 1;  // the last level won again
+    Random::InitState(seed);
+    PressNext();
+    const std::int32_t replay = ui().currentQuiz;
+    EXPECT_EQ(GameData::HighestQuiz, replay);
+    const std::string level = templates[static_cast<std::size_t>(replay)].get<std::string>();
+    EXPECT_EQ(spawnedLevel(), ShippedJson(level + ".json")["template"]["name"].get<std::string>());
+    seen.insert(replay);
+  }
+  std::set<std::int32_t> named;
+  for (std::int32_t r = 80; r <= 109; ++r) named.insert(n - r);
+  EXPECT_EQ(seen, named);
+}
+
 TEST_F(PanelWinTest, WithNoTemplatesTheButtonDoesNothing) {
   UseLevels({}, 1);
   OpenGame();
