@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/rub_piece.h"
 #include "platform/house_ads.h"
 #include "tests/support/level_fixture.h"
 
@@ -34,12 +35,14 @@ void Walk(engine::GameObject& object, const std::function<void(engine::GameObjec
 
 class PiecesOnScreenTest : public testing::LevelFixture, public ::testing::WithParamInterface<PiecesScreenSize> {
  protected:
-  // The pieces the finger can take at the level's start: shown, with a script and a shape.
+  // The pieces the finger can take at the level's start: shown, with a script and a shape. A
+  // rubbed piece counts: a level may have nothing else to touch.
   std::vector<engine::GameObject*> Pieces() {
     std::vector<engine::GameObject*> pieces;
     Walk(root(), [&](engine::GameObject& object) {
       const auto* collider = object.GetComponent<engine::Collider2D>();
-      if (object.GetComponent<DragPiece>() && collider && collider->isActiveAndEnabled()) pieces.push_back(&object);
+      const bool piece = object.GetComponent<DragPiece>() || object.GetComponent<RubPiece>();
+      if (piece && collider && collider->isActiveAndEnabled()) pieces.push_back(&object);
     });
     return pieces;
   }
