@@ -44,3 +44,9 @@ include(CPack)
 
 add_test(NAME InstallTest.TheInstalledGameFindsItsOwnDataAndPlays
          COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/installed_game_test.sh ${CMAKE_BINARY_DIR})
+if(MARBLE_SANITIZE)
+  # The installed program draws a picture too, so it keeps fontconfig's configuration to the end
+  # like the suite does: the same third-party suppressions.
+  set_tests_properties(InstallTest.TheInstalledGameFindsItsOwnDataAndPlays PROPERTIES
+                       ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/desktop/third_party_leaks.supp")
+endif()

@@ -124,9 +124,11 @@ Act hide(FieldRef<Ref<GameObject>> object) {
   return {[object](ScriptedPiece&) { (*object)->SetActive(false); }, NeedsReference(object), {}};
 }
 
-Act hide(FieldRef<std::vector<Ref<GameObject>>> objects) {
-  return {[objects](ScriptedPiece&) {
-            for (const Ref<GameObject>& object : *objects) object->SetActive(false);
+namespace {
+// Every object of the list (de)activated; lint asks for each reference, by its place in the list.
+Act SetListActive(FieldRef<std::vector<Ref<GameObject>>> objects, bool active) {
+  return {[objects, active](ScriptedPiece&) {
+            for (const Ref<GameObject>& object : *objects) object->SetActive(active);
           },
           [objects](const ScriptedPiece& piece, LevelNeeds& needs) {
             const std::string name = FieldLabel(piece, objects.address(), "objects");
@@ -135,6 +137,11 @@ Act hide(FieldRef<std::vector<Ref<GameObject>>> objects) {
           },
           {}};
 }
+}  // namespace
+
+Act hide(FieldRef<std::vector<Ref<GameObject>>> objects) { return SetListActive(objects, false); }
+
+Act show(FieldRef<std::vector<Ref<GameObject>>> objects) { return SetListActive(objects, true); }
 
 Act show(FieldRef<Ref<Animator>> animator) {
   return {[animator](ScriptedPiece&) { (*animator)->gameObject().SetActive(true); }, NeedsReference(animator), {}};

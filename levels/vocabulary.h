@@ -170,6 +170,7 @@ Act onceThenLooped(SkeletonField skeleton, NameField name, NameField looped);
 Act show(FieldRef<Ref<GameObject>> object);
 Act hide(FieldRef<Ref<GameObject>> object);
 Act hide(FieldRef<std::vector<Ref<GameObject>>> objects);
+Act show(FieldRef<std::vector<Ref<GameObject>>> objects);
 // A component's object shown (an animator whose object carries its picture).
 Act show(FieldRef<Ref<Animator>> animator);
 // The animator is switched on, which plays its clip.

@@ -148,6 +148,34 @@ TEST_F(AdsManagerTest, TheCloseButtonStopsTheWaitAndLeavesTheCallbackPending) {
   EXPECT_TRUE(answers.empty());
 }
 
+// The loading overlay lies over the whole game, on every screen shape: a tap on the game's buttons
+// lands on it, and its own close button takes a tap wherever the game's buttons are placed.
+TEST_F(AdsManagerTest, TheLoadingOverlayHoldsTheGameAndItsCloseButtonTakesATap) {
+  for (const auto& [width, height] : {std::pair{1080, 1920}, std::pair{1536, 2048}, std::pair{900, 2100}}) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    Open();
+    log.lines.clear();
+    game->SetScreenSize(width, height);
+    sdk().script().of(AdFormat::Rewarded).fill = false;
+    Ask();
+    Seconds(8);  // the ready video, watched
+    Ask();
+    ASSERT_TRUE(overlay());
+    const auto tap = [&](const std::string& path) {
+      const engine::Vec2 at = Get<engine::Button>(path).CenterOnScreen();
+      game->PointerDown(at);
+      game->PointerUp(at);
+      Frames(1);
+    };
+    for (const char* beneath : {"Canvas/PanelGamePlay/BtnSetting", "Canvas/PanelGamePlay/BtnHint"}) tap(beneath);
+    EXPECT_FALSE(shown("Canvas/PanelSetting"));
+    EXPECT_EQ(logged("XEMVIDEO"), 2) << "the hint button beneath took no tap";
+    tap("AdsManager/AdsCanvas/LoadingAds/BtnClose");
+    EXPECT_FALSE(overlay());
+    EXPECT_FALSE(ads().waitingForVideo());
+  }
+}
+
 TEST_F(AdsManagerTest, OfflineOrSwitchedOffAVideoRequestShowsNothingAndNeverAnswers) {
   for (const bool offline : {true, false}) {
     Open();

@@ -1,6 +1,7 @@
 // The broken clock: its cog stands where the settings button is, so the button is hidden for the
 // whole level and comes back with the level after it.
 #include <cmath>
+#include <optional>
 
 #include "tests/support/level_fixture.h"
 #include "platform/animator.h"
@@ -32,32 +33,42 @@ TEST_F(Drag87aTest, TheSettingsButtonIsHiddenAllLevelAndTheNextLevelShowsItAgain
   EXPECT_EQ(Faults(), std::vector<std::string>{});
 }
 
-// Where the cog is drawn, and its hint pointer, against the hidden gear's centre, in pixels.
-void ExpectOnTheGear(const engine::Vec2& gear, const engine::Vec3& cog, const engine::Vec3& pointer) {
+// Where the cog is drawn against the hidden gear's centre, in pixels.
+void ExpectOnTheGear(const engine::Vec2& gear, const engine::Vec3& cog) {
   const engine::Vec3 cogOnScreen = engine::Camera::main()->WorldToScreenPoint(cog);
-  const engine::Vec3 pointerOnScreen = engine::Camera::main()->WorldToScreenPoint(pointer);
   EXPECT_NEAR(cogOnScreen.x, gear.x, 1);
   EXPECT_NEAR(cogOnScreen.y, gear.y, 1);
-  EXPECT_NEAR(pointerOnScreen.x, gear.x, 1) << "the hint pointer stays on the cog";
-  EXPECT_NEAR(pointerOnScreen.y, gear.y, 1) << "the hint pointer stays on the cog";
 }
 
 // The gear keeps to the top-left corner of every screen shape, so the cog is put there, and moves
-// with it when the screen changes shape while the cog lies untouched.
+// with it when the screen changes shape while the cog lies untouched. Its hint pointer stands on
+// the cog a little inward of its centre, so that it shows whole in the corner, and moves with it.
 TEST_F(Drag87aTest, TheCogStandsOnTheGearsPlaceOnEveryScreenShapeAndFollowsAResize) {
   struct Size {
     int width, height;
+  };
+  std::optional<engine::Vec3> pointerOnCog;  // the pointer's place from the cog's centre
+  const auto expectPointerOnTheCog = [&] {
+    const engine::Vec3 offset = At("Hint3") - At("Cog");
+    const engine::Vec2 half = PartComponent<engine::Collider2D>("Cog").WorldShape().halfSize;
+    EXPECT_LT(std::fabs(offset.x), half.x) << "the hint pointer stands on the cog";
+    EXPECT_LT(std::fabs(offset.y), half.y) << "the hint pointer stands on the cog";
+    if (!pointerOnCog) pointerOnCog = offset;
+    EXPECT_NEAR(offset.x, pointerOnCog->x, 1e-3f) << "the hint pointer moves with the cog";
+    EXPECT_NEAR(offset.y, pointerOnCog->y, 1e-3f) << "the hint pointer moves with the cog";
   };
   for (const Size s : {Size{1536, 2048}, Size{1080, 1920}, Size{900, 2100}}) {
     SCOPED_TRACE(std::to_string(s.width) + " x " + std::to_string(s.height));
     OpenLevel("drag87a", {}, s.width, s.height);
     const auto& gear = Get<engine::Button>(kSettings);
-    ExpectOnTheGear(gear.CenterOnScreen(), At("Cog"), At("Hint3"));
+    ExpectOnTheGear(gear.CenterOnScreen(), At("Cog"));
+    expectPointerOnTheCog();
   }
   game->SetScreenSize(1536, 2048);  // the window made wider, 3:4
   Get<ViewportHandler>("Main Camera").Fit();
   Frames(2);
-  ExpectOnTheGear(Get<engine::Button>(kSettings).CenterOnScreen(), At("Cog"), At("Hint3"));
+  ExpectOnTheGear(Get<engine::Button>(kSettings).CenterOnScreen(), At("Cog"));
+  expectPointerOnTheCog();
   Place("Cog", "CogSpot");
   EXPECT_TRUE(Part("Hands/CogOn").activeSelf()) << "the cog still goes in from its new place";
 }

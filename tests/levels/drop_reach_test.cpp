@@ -146,6 +146,12 @@ const EdgeDrop kDrops[] = {
     {"drag102a", "Jacket", "SingerSpot", {0, 3.1f, 0}, "the singer's hair"},
     {"drag102a", "Jacket", "SingerSpot", {0.4f, -3.1f, 0}, "the singer's boots"},
     {"drag102a", "Speaker", "SpeakerSpot", {0.6f, -1.0f, 0}, "the tape cross"},
+    {"drag103a", "Hammer", "BenchSpot", {-1.5f, -1.2f, 0}, "the end of the planks"},
+    {"drag103ab", "Scissors", "MayorSpot", {0, 2.9f, 0}, "the mayor's head"},
+    {"drag103ab", "Scissors", "MayorSpot", {0.3f, -3.1f, 0}, "the mayor's shoes"},
+    {"drag104ab", "Key", "RocketSpot", {0, 2.9f, 0}, "the rocket's nose"},
+    {"drag104ab", "Key", "RocketSpot", {-1.2f, -1.9f, 0}, "the rocket's fin"},
+    {"drag105ab", "Bed", "BedSpot", {1.3f, -1.2f, 0}, "the foot of the bed's outline"},
     {"drag107a", "Plank", "KennelSpot", {-1.0f, 1.9f, 0}, "the kennel's roof"},
     {"drag107a", "Plank", "KennelSpot", {2.1f, -2.3f, 0}, "the kennel's lower corner"},
     {"drag108a", "Star", "TreeSpot", {0, 3.3f, 0}, "the top of the tree"},
@@ -189,7 +195,8 @@ TEST_P(DropReach, ADropNearTheEdgeOfTheDrawnTargetIsTaken) {
     SCOPED_TRACE(std::string(drop.level) + ": " + drop.piece + " on " + drop.where);
     OpenLevel(drop.level);
     DragTo(drop.piece, At(drop.target) + drop.offset);
-    EXPECT_EQ(CountOf(drop.piece), 1);
+    // Taken: the piece moves no more (a level's one uncounted piece raises no count).
+    EXPECT_FALSE(Script(drop.piece).isDrag);
   }
 }
 

@@ -40,6 +40,7 @@ const OrderedLevel kLevels[] = {
     {"drag92a", {{"Clipper", "HandSpot", "ClippedNails"}, {"File", "HandSpot", "SmoothNails"}, {"Polish", "HandSpot", "PinkNails"}}, 0},
     {"drag93ab", {{"Shower", "DogSpot", nullptr}, {"Clippers", "DogSpot", nullptr}, {"Bow", "DogSpot", nullptr}}, 0},
     {"drag96ab", {{"Hose", "HouseSpot", nullptr}, {"Trimmer", "BushSpot", nullptr}}, 2},
+    {"drag103a", {{"Hammer", "BenchSpot", nullptr}, {"Saw", "BenchSpot", nullptr}, {"Spray", "BenchSpot", nullptr}}, 2.5},
     {"drag64a", {{"Toothbrush", "BoySpot", nullptr}, {"Cup", "BoySpot", nullptr}, {"Towel", "BoySpot", nullptr}}, 2.5},
 };
 

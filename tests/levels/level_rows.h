@@ -115,6 +115,10 @@ inline const std::vector<LevelRow>& LevelRows() {
       {"drag100ab", {{"Teddy", "BabySpot", 2}, {"Pacifier", "BabySpot", 1}}, 0},  // the cradle wins
       {"drag101a", {{"Stove", "StoveSpot", 3}, {"Cupboard", "CupboardSpot", 2}, {"Table", "TableSpot", 1}}, 0},
       {"drag102a", {{"Speaker", "SpeakerSpot", 2}, {"Jacket", "SingerSpot", 1}, {"Mic", "SingerSpot", 3, 2}}, 0},
+      {"drag103a", {{"Hammer", "BenchSpot", 1}, {"Saw", "BenchSpot", 2, 1}, {"Spray", "BenchSpot", 3, 2}}, 2.5},
+      {"drag103ab", {{"Scissors", "MayorSpot", 1}}, 0},
+      {"drag104ab", {{"Key", "RocketSpot", 1}}, 2},
+      {"drag105ab", {{"Bed", "BedSpot", 3}, {"Chair", "ChairSpot", 2}, {"Rug", "RugSpot", 1}}, 0},
       {"drag107a", {{"Plank", "KennelSpot", 1}, {"Nail", "KennelSpot", 2, 1}, {"Hammer", "KennelSpot", 3, 2}}, 3},
       {"drag108a", {{"Bell", "TreeSpot", 3}, {"Star", "TreeSpot", 1}, {"Bauble", "TreeSpot", 2}}, 0.8},
       {"drag110ab", {{"Hose", "SheepSpot", 1}, {"Trimmer", "SheepSpot", 2, 1}}, 2},

@@ -5,12 +5,11 @@
 // picked up from the level list.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "levels/rub_piece.h"
 #include "platform/house_ads.h"
 #include "tests/support/level_fixture.h"
 
@@ -29,19 +28,6 @@ struct PiecesScreenSize {
   int width, height;
 };
 
-// The shipped templates in play order ("drag0a", "dg", ...).
-std::vector<std::string> ShippedLevels() {
-  std::ifstream file(std::filesystem::path(MARBLE_GAME_DATA_DIR) / "assets/level_list.json");
-  // Kept whole: a loop over a part of a temporary would read freed memory.
-  const nlohmann::json list = nlohmann::json::parse(file);
-  std::vector<std::string> names;
-  for (const auto& entry : list.at("fields").at("entitys")) {
-    const std::string path = entry.get<std::string>();
-    names.push_back(path.substr(path.find('/') + 1));
-  }
-  return names;
-}
-
 void Walk(engine::GameObject& object, const std::function<void(engine::GameObject&)>& visit) {
   visit(object);
   for (const auto& child : object.children()) Walk(*child, visit);
@@ -49,12 +35,14 @@ void Walk(engine::GameObject& object, const std::function<void(engine::GameObjec
 
 class PiecesOnScreenTest : public testing::LevelFixture, public ::testing::WithParamInterface<PiecesScreenSize> {
  protected:
-  // The pieces the finger can take at the level's start: shown, with a script and a shape.
+  // The pieces the finger can take at the level's start: shown, with a script and a shape. A
+  // rubbed piece counts: a level may have nothing else to touch.
   std::vector<engine::GameObject*> Pieces() {
     std::vector<engine::GameObject*> pieces;
     Walk(root(), [&](engine::GameObject& object) {
       const auto* collider = object.GetComponent<engine::Collider2D>();
-      if (object.GetComponent<DragPiece>() && collider && collider->isActiveAndEnabled()) pieces.push_back(&object);
+      const bool piece = object.GetComponent<DragPiece>() || object.GetComponent<RubPiece>();
+      if (piece && collider && collider->isActiveAndEnabled()) pieces.push_back(&object);
     });
     return pieces;
   }
@@ -108,7 +96,7 @@ class PiecesOnScreenTest : public testing::LevelFixture, public ::testing::WithP
 
 // One shape per test, so that each stays short as levels are added.
 TEST_P(PiecesOnScreenTest, EveryPieceOfEveryLevelIsWholeOnScreenAndTakesAPress) {
-  const std::vector<std::string> levels = ShippedLevels();
+  const std::vector<std::string> levels = testing::ShippedLevels();
   ASSERT_FALSE(levels.empty());
   const PiecesScreenSize s = GetParam();
   for (const std::string& level : levels) {

@@ -92,6 +92,24 @@ class Strays : public LevelPiece<Strays> {
 };
 MARBLE_LEVEL(Strays)
 
+// Its one piece switches a list of lamps on and a list of others off when it lands.
+class Switchboard : public LevelPiece<Switchboard> {
+ public:
+  std::vector<Ref<GameObject>> objOn, objOff;
+  MARBLE_FIELDS(objOn, objOff)
+  Script script() const { return {.arrival = {show(objOn), hide(objOff), winNow, hideSelf}, .layered = false}; }
+};
+MARBLE_LEVEL(Switchboard)
+
+constexpr const char* kSwitchboardLevel = R"({"template": {"name": "Switchboard", "children": [
+  {"name": "Spot", "id": "spot", "position": [1, 2, 0]},
+  {"name": "On1", "id": "on1", "active": false}, {"name": "On2", "id": "on2", "active": false},
+  {"name": "Off1", "id": "off1"},
+  {"name": "Plug", "id": "plug", "position": [3, -4, 0], "components": [
+    {"type": "BoxCollider2D", "fields": {"size": [1, 1]}},
+    {"type": "Switchboard", "fields": {"obj": "plug", "objFit": "spot", "objOn": ["on1", "on2"], "objOff": ["off1"]}}]}
+]}})";
+
 constexpr const char* kSkeleton = R"({"asset": "SkeletonData", "fields": {
   "attachments": {"hat": "sprites/hat"}, "slots": [{"name": "hat", "attachment": "hat"}],
   "animations": {"idle": {"duration": 1}}}})";
@@ -164,6 +182,7 @@ class VocabularyTest : public LevelFixture {
     data.Write("levels/sparkler.json", kSparklerLevel);
     data.Write("levels/relay.json", kRelayLevel);
     data.Write("levels/strays.json", kStraysLevel);
+    data.Write("levels/switchboard.json", kSwitchboardLevel);
   }
   std::vector<std::string> NeedsOf(const std::string& piece) const {
     LevelNeeds needs;
@@ -256,6 +275,20 @@ TEST_F(VocabularyTest, APieceWithoutARoleStaysWhereItIsLetGoEvenOnTheTarget) {
   }
   Drag("A", "Spot");  // the pieces with a role keep the standard rule
   EXPECT_EQ(CountOf("A"), 1);
+}
+
+TEST_F(VocabularyTest, AListIsShownOrHiddenWholeAndLintNamesTheUnsetPlaceInIt) {
+  OpenLevel("switchboard");
+  EXPECT_EQ(NeedsOf("Plug"), std::vector<std::string>{});
+  Place("Plug", "Spot");
+  EXPECT_TRUE(Part("On1").activeSelf());
+  EXPECT_TRUE(Part("On2").activeSelf());
+  EXPECT_FALSE(Part("Off1").activeSelf());
+  EXPECT_TRUE(won());
+
+  OpenLevel("switchboard");
+  PartComponent<Switchboard>("Plug").objOn[1] = {};
+  EXPECT_TRUE(Has(NeedsOf("Plug"), "'objOn[1]' is not set"));
 }
 
 }  // namespace

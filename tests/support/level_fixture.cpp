@@ -1,21 +1,29 @@
 #include "tests/support/level_fixture.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
 namespace marble::testing {
 namespace {
 
+std::string Contents(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Read whole and compared at once: a character at a time is slow in the sanitizer build.
 bool SameBytes(const std::filesystem::path& a, const std::filesystem::path& b) {
   std::error_code error;
   if (std::filesystem::file_size(a, error) != std::filesystem::file_size(b, error) || error) return false;
-  std::ifstream left(a, std::ios::binary), right(b, std::ios::binary);
-  return std::equal(std::istreambuf_iterator<char>(left), std::istreambuf_iterator<char>(),
-                    std::istreambuf_iterator<char>(right), std::istreambuf_iterator<char>());
+  return Contents(a) == Contents(b);
 }
 
 // Makes `to` hold every file of `from` as shipped. A file the test has not changed since the last
@@ -34,6 +42,18 @@ void CopyShipped(const std::filesystem::path& from, const std::filesystem::path&
 }
 
 }  // namespace
+
+std::vector<std::string> ShippedLevels() {
+  std::ifstream file(std::filesystem::path(MARBLE_GAME_DATA_DIR) / "assets/level_list.json");
+  // Kept whole: a loop over a part of a temporary would read freed memory.
+  const nlohmann::json list = nlohmann::json::parse(file);
+  std::vector<std::string> names;
+  for (const auto& entry : list.at("fields").at("entitys")) {
+    const std::string path = entry.get<std::string>();
+    names.push_back(path.substr(path.find('/') + 1));
+  }
+  return names;
+}
 
 void LevelFixture::OpenLevel(const std::string& name, const std::vector<std::string>& after, int screenWidth,
                              int screenHeight) {

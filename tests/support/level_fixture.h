@@ -11,6 +11,9 @@
 
 namespace marble::testing {
 
+// The shipped templates in play order ("drag0a", "dg", ...), read from the level list.
+std::vector<std::string> ShippedLevels();
+
 class LevelFixture : public GameSceneFixture {
  protected:
   // Opens the game on the shipped template "levels/<name>" and lets its pieces take their first
