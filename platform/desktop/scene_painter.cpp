@@ -45,7 +45,7 @@ SDL_FRect Floats(const SDL_Rect& r) {
 }  // namespace
 
 ScenePainter::ScenePainter(SDL_Renderer* renderer)
-    : renderer_(renderer), textures_(renderer, fonts_), compositor_(renderer) {}
+    : textures_(renderer, fonts_), compositor_(renderer) {}
 
 void ScenePainter::Copy(SDL_Texture* texture, engine::Color tint, const SDL_FRect& target, const SDL_Rect* source) {
   DrawOp op;

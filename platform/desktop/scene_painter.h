@@ -88,7 +88,6 @@ class ScenePainter {
   };
   Steadiness Track(const DrawItem& item, engine::Vec2 size, engine::Vec2 center);
 
-  SDL_Renderer* renderer_;
   SDL_Rect screen_{0, 0, 0, 0};
   std::vector<Place> places_, lastPlaces_;  // reused from frame to frame
   Fonts fonts_;

@@ -20,7 +20,7 @@ class Peg : public LevelPiece<Peg> {
   }
   // The class's own: the banner comes up with the win. Registered after the base's, it is the one
   // a call by name reaches.
-  void WaitWin() {
+  void WaitWin() override {
     banner->SetActive(true);
     WinNow();
   }
