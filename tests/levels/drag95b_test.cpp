@@ -12,7 +12,7 @@ TEST_F(Drag95bTest, ItCrawlsInsideTheSandDuringABlockAndIgnoresWhatIsNotTheSea) 
   controller().isOnSetting = true;
   const float depth = At("Turtle").z;
   DragTo("Turtle", {9, -12, depth});
-  EXPECT_EQ(At("Turtle"), (engine::Vec3{4.4f, -7.2f, depth})) << "clamped to the sand, depth kept";
+  EXPECT_EQ(At("Turtle"), (engine::Vec3{4.4f, -6.2f, depth})) << "clamped to the sand, inside a tablet's view, depth kept";
   DragTo("Turtle", At("Bucket"));  // over a bucket: not the sea
   Seconds(0.5);
   EXPECT_FALSE(won());
