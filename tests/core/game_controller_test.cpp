@@ -5,20 +5,22 @@
 #include "core/root_manager.h"
 #include "hints/hint_manager.h"
 #include "tests/support/game_scene_fixture.h"
+#include "tests/support/scene_paths.h"
 #include "tests/support/stand_in_services.h"
 
 namespace marble {
 namespace {
 
+using testing::scene::kDark;
+using testing::scene::kHand;
+using testing::scene::kHintButton;
+using testing::scene::kNext;
+
 using testing::GameSceneFixture;
 
-constexpr const char* kHand = "Canvas/PanelGamePlay/HandHint";
-constexpr const char* kDark = "Canvas/PanelGamePlay/PanelDark";
-constexpr const char* kHintButton = "Canvas/PanelGamePlay/BtnHint";
 constexpr const char* kWinPanel = "Canvas/PanelWin";
 constexpr const char* kRatePanel = "Canvas/PanelRate";
 constexpr const char* kNoInternet = "Canvas/PanelConnectInternet";
-constexpr const char* kNext = "Canvas/PanelWin/Card/BtnNext";
 
 class GameControllerTest : public GameSceneFixture {
  protected:

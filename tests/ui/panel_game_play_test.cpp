@@ -6,18 +6,20 @@
 #include "hints/hint_manager.h"
 #include "platform/remote_config.h"
 #include "tests/support/game_scene_fixture.h"
+#include "tests/support/scene_paths.h"
 #include "tests/support/stand_in_services.h"
 
 namespace marble {
 namespace {
 
+using testing::scene::kDark;
+using testing::scene::kHand;
+using testing::scene::kHintButton;
+using testing::scene::kNext;
+
 constexpr const char* kPanel = "Canvas/PanelGamePlay";
-constexpr const char* kHand = "Canvas/PanelGamePlay/HandHint";
-constexpr const char* kDark = "Canvas/PanelGamePlay/PanelDark";
-constexpr const char* kHintButton = "Canvas/PanelGamePlay/BtnHint";
 constexpr const char* kSettingButton = "Canvas/PanelGamePlay/BtnSetting";
 constexpr const char* kSettings = "Canvas/PanelSetting";
-constexpr const char* kNext = "Canvas/PanelWin/Card/BtnNext";
 
 class PanelGamePlayTest : public testing::GameSceneFixture {
  protected:
