@@ -15,17 +15,44 @@
 namespace marble::app {
 namespace {
 
-TEST(WindowTest, TheWindowRunsTheFirstSceneInRealTimeAndRefitsItWhenResized) {
-  ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-  ::setenv("SDL_RENDER_DRIVER", "software", 1);
-  ::setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
-  testing::TempDir player;
+class OffscreenVideo {
+ public:
+  OffscreenVideo() {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ::setenv("SDL_RENDER_DRIVER", "software", 1);
+    ::setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+  }
+  ~OffscreenVideo() {
+    for (const char* name : {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "SDL_RENDER_DRIVER", "SDL_FRAMEBUFFER_ACCELERATION"})
+      ::unsetenv(name);
+  }
+};
+
+// A 300 x 500 window on the shipped game, storing into the player's folder.
+PlayOptions SmallWindow(const testing::TempDir& player) {
   PlayOptions options;
   options.common.gameData = MARBLE_GAME_DATA_DIR;
   options.common.dataDir = player.path();
   options.width = 300;
   options.height = 500;
+  return options;
+}
+
+// A key press as SDL delivers it.
+void PushKey(SDL_Keycode key, Uint16 mod = KMOD_NONE) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.sym = key;
+  event.key.keysym.mod = mod;
+  event.key.windowID = 1;
+  SDL_PushEvent(&event);
+}
+
+TEST(WindowTest, TheWindowRunsTheFirstSceneInRealTimeAndRefitsItWhenResized) {
+  OffscreenVideo video;
+  testing::TempDir player;
+  const PlayOptions options = SmallWindow(player);
   int frames = 0;
   int rate = 0;
   std::string scene;
@@ -48,8 +75,6 @@ TEST(WindowTest, TheWindowRunsTheFirstSceneInRealTimeAndRefitsItWhenResized) {
     // A generous limit: a loaded machine under the sanitizers draws a frame in a fraction of a second.
     return scene != "Loading" && engine.clock().realtime < 30;
   });
-  ::unsetenv("SDL_VIDEODRIVER");
-  for (const char* name : {"SDL_AUDIODRIVER", "SDL_RENDER_DRIVER", "SDL_FRAMEBUFFER_ACCELERATION"}) ::unsetenv(name);
   EXPECT_EQ(code, 0) << errors.str();
   EXPECT_EQ(scene, "Loading") << "the first scene hands over after about 1.6 s";
   EXPECT_EQ(rate, 120);
@@ -57,44 +82,10 @@ TEST(WindowTest, TheWindowRunsTheFirstSceneInRealTimeAndRefitsItWhenResized) {
   EXPECT_NEAR(halfHeight, 5.5f * 600 / 450, 1e-4);
 }
 
-}  // namespace
-}  // namespace marble::app
-
-namespace marble::app {
-namespace {
-
-// A key press as SDL delivers it.
-void PushKey(SDL_Keycode key, Uint16 mod = KMOD_NONE) {
-  SDL_Event event{};
-  event.type = SDL_KEYDOWN;
-  event.key.keysym.sym = key;
-  event.key.keysym.mod = mod;
-  event.key.windowID = 1;
-  SDL_PushEvent(&event);
-}
-
-class OffscreenVideo {
- public:
-  OffscreenVideo() {
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    ::setenv("SDL_RENDER_DRIVER", "software", 1);
-    ::setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
-  }
-  ~OffscreenVideo() {
-    for (const char* name : {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "SDL_RENDER_DRIVER", "SDL_FRAMEBUFFER_ACCELERATION"})
-      ::unsetenv(name);
-  }
-};
-
 TEST(WindowTest, KeysFillTheScreenAndComeBackAndTheNextStartOpensTheWindowAsItWasLeft) {
   OffscreenVideo video;
   testing::TempDir player;
-  PlayOptions options;
-  options.common.gameData = MARBLE_GAME_DATA_DIR;
-  options.common.dataDir = player.path();
-  options.width = 300;
-  options.height = 500;
+  PlayOptions options = SmallWindow(player);
   options.sizeGiven = true;
   options.rememberWindow = true;
   int frames = 0;
