@@ -1,6 +1,6 @@
 // The desktop front end at work: a frame of the game screen with drawing included (software
 // renderer, off-screen), the time from starting the program to its first drawn frame, and the
-// peak memory of a play through three levels with every frame drawn.
+// peak memory of plays with every frame drawn, off-screen and in a window.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -176,34 +177,54 @@ void BM_PeakMemoryThroughThreeLevels(benchmark::State& state) {
 }
 BENCHMARK(BM_PeakMemoryThroughThreeLevels)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// How the full autoplay is drawn: into an off-screen picture, or into a window on SDL's off-screen
+// video driver, with the software renderer or with the one SDL picks (on this machine OpenGL
+// through Mesa's llvmpipe, which keeps its textures and shaders in the process, as a graphics
+// card's driver keeps its share).
+enum class Drawn { Picture, WindowSoftware, WindowDefault };
+
 // Every shipped level played by its walkthrough in a child process, every frame drawn, from the
 // game scene's opening to the last win. Returns whether every level was won.
-bool PlayEveryWalkthrough(const fs::path& player) {
+bool PlayEveryWalkthrough(const fs::path& player, Drawn drawn) {
   const fs::path shipped = fs::path(MARBLE_SOURCE_DIR) / "data";
   std::ifstream in(shipped / "assets/level_list.json");
   const int levels = static_cast<int>(nlohmann::json::parse(in)["fields"]["entitys"].size());
   app::CommonOptions options;
   options.gameData = shipped;
   options.dataDir = player;
-  desktop::SdlLibraries sdl(false);
-  desktop::GameWindow window({"bench", 540, 960, false, true});
-  app::GameSession session(options, std::make_unique<engine::SwitchableNetwork>(), 540, 960);
+  if (drawn != Drawn::Picture) {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (drawn == Drawn::WindowSoftware) ::setenv("SDL_RENDER_DRIVER", "software", 1);
+  }
+  desktop::SdlLibraries sdl(drawn != Drawn::Picture);
+  desktop::GameWindow window({"bench", 540, 960, false, drawn == Drawn::Picture});
+  app::GameSession session(options, std::make_unique<engine::SwitchableNetwork>(), window.gameWidth(),
+                           window.gameHeight());
   engine::Engine& engine = session.engine();
   std::ostringstream lines;
   app::AutoplayDriver driver(shipped, lines, 0, levels - 1);
-  engine.OpenScene("MainMenu");
+  session.OpenScene("MainMenu");
   while (driver.BeforeFrame(engine) && engine.clock().realtime < 60.0 * levels) {
+    if (drawn != Drawn::Picture && window.Pump(engine).quit) return false;
     engine.RunFrame(1.0 / 60);
     window.Draw(engine);
   }
+  if (!driver.AllWon()) std::fputs(lines.str().c_str(), stderr);
   return driver.AllWon();
 }
 
 void BM_PeakMemoryThroughFullAutoplay(benchmark::State& state) {
   DesktopBenchData data;
-  MeasurePeakMemory(state, [&] { return PlayEveryWalkthrough(data.player()); }, "a walkthrough did not win its level");
+  const auto drawn = static_cast<Drawn>(state.range(0));
+  MeasurePeakMemory(state, [&] { return PlayEveryWalkthrough(data.player(), drawn); },
+                    "a walkthrough did not win its level");
 }
-BENCHMARK(BM_PeakMemoryThroughFullAutoplay)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PeakMemoryThroughFullAutoplay)
+    ->ArgName("picture0_software1_default2")
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 }  // namespace marble
