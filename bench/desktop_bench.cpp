@@ -195,7 +195,10 @@ bool PlayEveryWalkthrough(const fs::path& player, Drawn drawn) {
   if (drawn != Drawn::Picture) {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (drawn == Drawn::WindowSoftware) ::setenv("SDL_RENDER_DRIVER", "software", 1);
+    if (drawn == Drawn::WindowSoftware) {
+      ::setenv("SDL_RENDER_DRIVER", "software", 1);
+      ::setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);  // the window's own pixels, no OpenGL behind them
+    }
   }
   desktop::SdlLibraries sdl(drawn != Drawn::Picture);
   desktop::GameWindow window({"bench", 540, 960, false, drawn == Drawn::Picture});

@@ -87,4 +87,9 @@ TTF_Font* Fonts::Emoji() {
   return emoji_ = Open(file, kEmojiPixels);
 }
 
+void Fonts::ForgetEmojiGlyphs() {
+  // Setting the size again clears the font's glyph cache.
+  if (emoji_) TTF_SetFontSize(emoji_, kEmojiPixels);
+}
+
 }  // namespace marble::desktop

@@ -29,6 +29,9 @@ class Fonts {
   TTF_Font* Open(const std::filesystem::path& file, int pixels);
   // The colour emoji font at its own size; nullptr when it is not installed.
   TTF_Font* Emoji();
+  // Forgets the emoji glyphs the text library keeps after drawing them: each is a colour picture
+  // of about 60 KB, and the caller keeps what it drew.
+  void ForgetEmojiGlyphs();
 
  private:
   void Report(const std::string& text);

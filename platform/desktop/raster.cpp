@@ -276,18 +276,20 @@ void Bitmap::PaintPicture(const SpriteLayer& layer, const Rgba8Image& picture) {
   });
 }
 
-Rgba8Image Bitmap::ToImage() const {
-  Rgba8Image image{width_, height_, std::vector<std::uint8_t>(rgba_.size())};
+void Bitmap::ToArgbRows(int y0, int y1, std::uint32_t* out) const {
   // Rounded to nearest; the values are never negative, so adding a half and truncating does it.
-  const auto byte = [](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
-  for (std::size_t i = 0; i < rgba_.size(); i += 4) {
+  const auto byte = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
+  const std::size_t end = static_cast<std::size_t>(y1) * width_ * 4;
+  for (std::size_t i = static_cast<std::size_t>(y0) * width_ * 4; i < end; i += 4, ++out) {
     const float a = rgba_[i + 3];
-    if (a <= 0) continue;  // left clear
+    if (a <= 0) {
+      *out = 0;  // left clear
+      continue;
+    }
     const float unpremultiply = 1 / a;
-    for (int k = 0; k < 3; ++k) image.pixels[i + k] = byte(rgba_[i + k] * unpremultiply);
-    image.pixels[i + 3] = byte(a);
+    *out = byte(a) << 24 | byte(rgba_[i] * unpremultiply) << 16 | byte(rgba_[i + 1] * unpremultiply) << 8 |
+           byte(rgba_[i + 2] * unpremultiply);
   }
-  return image;
 }
 
 }  // namespace marble::desktop

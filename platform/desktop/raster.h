@@ -38,8 +38,9 @@ class Bitmap {
   void PaintShape(const SpriteLayer& layer);
   // Fits `picture` into the layer's box, keeping its proportions.
   void PaintPicture(const SpriteLayer& layer, const Rgba8Image& picture);
-  // The bitmap as straight RGBA.
-  Rgba8Image ToImage() const;
+  // Rows `y0` to `y1` (not included) as straight, not premultiplied, ARGB8888 pixels, the
+  // window's own pixel order: `width()` pixels a row, into `out`.
+  void ToArgbRows(int y0, int y1, std::uint32_t* out) const;
 
   // Coverage of one pixel (premultiplied alpha), for tests.
   float AlphaAt(int x, int y) const { return rgba_[(static_cast<std::size_t>(y) * width_ + x) * 4 + 3]; }

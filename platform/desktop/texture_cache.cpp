@@ -20,13 +20,11 @@ namespace {
 constexpr std::size_t kMostTextures = 4000;  // past this the cache starts over
 constexpr long long kSweepEvery = 300;        // frames between looks for unused textures
 constexpr long long kKeepUnused = 600;        // frames a texture may go undrawn and stay
-// Bytes the textures and the decoded pictures may hold before the least recently drawn go, even
-// if drawn lately: a long session must not grow without end.
-constexpr std::size_t kMostTextureBytes = std::size_t{48} << 20;
-constexpr std::size_t kMostPictureBytes = std::size_t{16} << 20;
 // Turned copies a sprite that swings may keep at one size: a swing of a few degrees each way
 // needs a few dozen.
 constexpr int kMostTurnsKept = 64;
+// Pixels converted for a texture at a time.
+constexpr int kUploadBandPixels = 64 * 1024;
 
 Rgba8Image FromSurface(SDL_Surface* surface) {
   Rgba8Image image;
@@ -74,12 +72,24 @@ void TextureCache::Clear() {
     if (text.texture) SDL_DestroyTexture(text.texture);
   sprites_made_.clear();
   labels_.clear();
+  textureBytes_ = 0;
+  sweptAt_ = 0;
+  sweepAgain_ = false;
 }
 
 void TextureCache::EndFrame() {
   // Only between frames: the frame just drawn may have used any of them.
   if (sprites_made_.size() + labels_.size() > kMostTextures) Clear();
-  if (++frame_ % kSweepEvery == 0) Sweep();
+  ++frame_;
+  // Past a budget, a sweep follows every frame that made something, and the frame after it,
+  // when what the first one drew may have left the screen; a screen that needs more than the
+  // budget is not swept again every frame.
+  const bool over = textureBytes_ > budgets_.textures || pictureBytes_ > budgets_.pictures;
+  const bool grew = textureBytes_ + pictureBytes_ > sweptAt_;
+  if (frame_ % kSweepEvery == 0 || (over && (grew || sweepAgain_))) {
+    sweepAgain_ = over && grew;
+    Sweep();
+  }
 }
 
 namespace {
@@ -131,27 +141,44 @@ void TextureCache::Sweep() {
   };
   const auto textureBytes = [](const auto& entry) { return BytesOf(entry.texture); };
   // The labels share the textures' budget, counted after the sprites.
-  std::size_t freed = Evict(sprites_made_, oldest, drawn, kMostTextureBytes, textureBytes, destroy);
-  std::size_t spriteBytes = 0;
-  for (const auto& [key, made] : sprites_made_) spriteBytes += BytesOf(made.texture);
-  freed += Evict(labels_, oldest, drawn, kMostTextureBytes - std::min(spriteBytes, kMostTextureBytes), textureBytes, destroy);
+  const std::size_t spritesFreed = Evict(sprites_made_, oldest, drawn, budgets_.textures, textureBytes, destroy);
+  textureBytes_ -= std::min(spritesFreed, textureBytes_);
+  std::size_t labelBytes = 0;
+  for (const auto& [key, text] : labels_) labelBytes += BytesOf(text.texture);
+  const std::size_t spriteBytes = textureBytes_ - std::min(labelBytes, textureBytes_);
+  const std::size_t labelsFreed =
+      Evict(labels_, oldest, drawn, budgets_.textures - std::min(spriteBytes, budgets_.textures), textureBytes, destroy);
+  textureBytes_ -= std::min(labelsFreed, textureBytes_);
   const auto pictureBytes = [](const Picture& p) { return p.image.pixels.size(); };
   const auto none = [](Picture&) {};
-  freed += Evict(files_, oldest, drawn, kMostPictureBytes, pictureBytes, none);
-  freed += Evict(emoji_, oldest, drawn, kMostPictureBytes, pictureBytes, none);
+  // The emoji share the pictures' budget, counted after the files.
+  const std::size_t filesFreed = Evict(files_, oldest, drawn, budgets_.pictures, pictureBytes, none);
+  pictureBytes_ -= std::min(filesFreed, pictureBytes_);
+  std::size_t emojiBytes = 0;
+  for (const auto& [key, picture] : emoji_) emojiBytes += picture.image.pixels.size();
+  const std::size_t fileBytes = pictureBytes_ - std::min(emojiBytes, pictureBytes_);
+  const std::size_t emojiFreed =
+      Evict(emoji_, oldest, drawn, budgets_.pictures - std::min(fileBytes, budgets_.pictures), pictureBytes, none);
+  pictureBytes_ -= std::min(emojiFreed, pictureBytes_);
+  sweptAt_ = textureBytes_ + pictureBytes_;
   // A level left behind frees megabytes at once: give them back to the system.
-  if (freed >= (std::size_t{1} << 20)) malloc_trim(0);
+  if (spritesFreed + labelsFreed + filesFreed + emojiFreed >= (std::size_t{1} << 20)) malloc_trim(0);
 }
 
-SDL_Texture* TextureCache::Upload(const Rgba8Image& image) {
-  if (image.width <= 0 || image.height <= 0) return nullptr;
-  SDL_Texture* texture =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+SDL_Texture* TextureCache::Upload(const Bitmap& bitmap) {
+  const int width = bitmap.width(), height = bitmap.height();
+  if (width <= 0 || height <= 0) return nullptr;
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
   if (!texture) return nullptr;
-  upload_.resize(static_cast<std::size_t>(image.width) * image.height);
-  SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4,
-                    SDL_PIXELFORMAT_ARGB8888, upload_.data(), image.width * 4);
-  SDL_UpdateTexture(texture, nullptr, upload_.data(), image.width * 4);
+  // A band of rows at a time: the painted bitmap and the texture are all a large sprite holds at once.
+  const int band = std::max(1, std::min(height, kUploadBandPixels / width));
+  upload_.resize(static_cast<std::size_t>(width) * band);
+  for (int y = 0; y < height; y += band) {
+    const int rows = std::min(band, height - y);
+    bitmap.ToArgbRows(y, y + rows, upload_.data());
+    const SDL_Rect part{0, y, width, rows};
+    SDL_UpdateTexture(texture, &part, upload_.data(), width * 4);
+  }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   ++made_;
@@ -168,7 +195,9 @@ const Rgba8Image& TextureCache::EmojiPicture(const std::string& glyphs) {
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, glyphs.c_str(), SDL_Color{255, 255, 255, 255});
     picture = FromSurface(surface);
     SDL_FreeSurface(surface);
+    fonts_.ForgetEmojiGlyphs();
   }
+  pictureBytes_ += picture.pixels.size();
   return (emoji_[glyphs] = Picture{std::move(picture), frame_}).image;
 }
 
@@ -187,6 +216,7 @@ const Rgba8Image& TextureCache::FilePicture(const std::string& name, const std::
     engine.WriteLog(engine::LogLevel::Error, "the picture " + file.string() + " of the sprite '" + sprite +
                                                  "' cannot be read: " + IMG_GetError());
   }
+  pictureBytes_ += picture.pixels.size();
   return (files_[name] = Picture{std::move(picture), frame_}).image;
 }
 
@@ -200,6 +230,7 @@ SDL_Texture* TextureCache::Find(std::string_view name, int width, int height, co
 SDL_Texture* TextureCache::Keep(std::string_view name, int width, int height, const SDL_Rect& shown, int turn,
                                 SDL_Texture* texture) {
   sprites_made_[SpriteKey(std::string(name), width, height, shown.x, shown.y, shown.w, shown.h, turn)] = Made{texture, frame_};
+  textureBytes_ += BytesOf(texture);
   return texture;
 }
 
@@ -210,7 +241,7 @@ SDL_Texture* TextureCache::Painted(const SpriteStyle& style, const std::string& 
     if (!layer.emoji.empty()) bitmap.PaintPicture(layer, EmojiPicture(layer.emoji));
     if (!layer.image.empty()) bitmap.PaintPicture(layer, FilePicture(layer.image, name));
   }
-  return Upload(bitmap.ToImage());
+  return Upload(bitmap);
 }
 
 SDL_Texture* TextureCache::Sprite(const std::string& name, const SpriteStyle& style, int width, int height) {
@@ -300,16 +331,21 @@ SDL_Texture* TextureCache::Sky(int width, int height, engine::Color top, engine:
   sky_ = {SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height), width, height};
   if (!sky_.texture) return nullptr;
   // Each row one colour: the gradient runs over a box `reach` times the screen's height.
-  upload_.resize(static_cast<std::size_t>(width) * height);
   const float span = reach * static_cast<float>(height);
   const auto byte = [](float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-  for (int y = 0; y < height; ++y) {
-    const float t = std::clamp((static_cast<float>(y) + 0.5f + (span - static_cast<float>(height)) / 2) / span, 0.0f, 1.0f);
-    const std::uint32_t pixel = 0xff000000u | byte(engine::Lerp(top.r, bottom.r, t)) << 16 |
-                                byte(engine::Lerp(top.g, bottom.g, t)) << 8 | byte(engine::Lerp(top.b, bottom.b, t));
-    std::fill_n(upload_.begin() + static_cast<std::ptrdiff_t>(y) * width, width, pixel);
+  const int band = std::max(1, std::min(height, kUploadBandPixels / width));
+  upload_.resize(static_cast<std::size_t>(width) * band);
+  for (int y0 = 0; y0 < height; y0 += band) {
+    const int rows = std::min(band, height - y0);
+    for (int y = y0; y < y0 + rows; ++y) {
+      const float t = std::clamp((static_cast<float>(y) + 0.5f + (span - static_cast<float>(height)) / 2) / span, 0.0f, 1.0f);
+      const std::uint32_t pixel = 0xff000000u | byte(engine::Lerp(top.r, bottom.r, t)) << 16 |
+                                  byte(engine::Lerp(top.g, bottom.g, t)) << 8 | byte(engine::Lerp(top.b, bottom.b, t));
+      std::fill_n(upload_.begin() + static_cast<std::ptrdiff_t>(y - y0) * width, width, pixel);
+    }
+    const SDL_Rect part{0, y0, width, rows};
+    SDL_UpdateTexture(sky_.texture, &part, upload_.data(), width * 4);
   }
-  SDL_UpdateTexture(sky_.texture, nullptr, upload_.data(), width * 4);
   SDL_SetTextureBlendMode(sky_.texture, SDL_BLENDMODE_NONE);
   ++made_;
   return sky_.texture;
@@ -357,6 +393,7 @@ const TextureCache::Text& TextureCache::Label(const engine::RichTextLabel& label
   if (!MayPaint()) return none;
   Text& made = labels_[key] = RenderLabel(label, unitPixels, boxWidth, boxHeight);
   made.lastUsed = frame_;
+  textureBytes_ += BytesOf(made.texture);
   return made;
 }
 

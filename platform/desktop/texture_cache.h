@@ -65,6 +65,18 @@ class TextureCache {
   // size an animation passed through) are dropped, so memory stays that of what is on screen.
   void EndFrame();
   std::size_t size() const { return sprites_made_.size() + labels_.size(); }
+  // Bytes held by the sprites' and labels' textures, and by the decoded pictures.
+  std::size_t textureBytes() const { return textureBytes_; }
+  std::size_t pictureBytes() const { return pictureBytes_; }
+
+  // How much the textures and the decoded pictures may hold before the least recently drawn go,
+  // even if drawn lately: checked at the end of every frame that made something. A level's screen
+  // needs 5 to 20 MB of textures; what is left above that keeps the last level's for a quick return.
+  struct ByteBudgets {
+    std::size_t textures, pictures;
+  };
+  static constexpr ByteBudgets kDefaultBudgets{std::size_t{24} << 20, std::size_t{16} << 20};
+  void SetByteBudgets(ByteBudgets budgets) { budgets_ = budgets; }
 
   // How many textures were made so far: constant across frames that show nothing new.
   std::size_t made() const { return made_; }
@@ -74,7 +86,7 @@ class TextureCache {
  private:
   const Rgba8Image& EmojiPicture(const std::string& glyphs);
   const Rgba8Image& FilePicture(const std::string& name, const std::string& sprite);
-  SDL_Texture* Upload(const Rgba8Image& image);
+  SDL_Texture* Upload(const Bitmap& bitmap);
   SDL_Texture* Painted(const SpriteStyle& style, const std::string& name, const PaintWindow& window);
   SDL_Texture* Turned(const std::string& name, const SpriteStyle& style, int width, int height, float degrees,
                       SDL_RendererFlip flip, SDL_Point& turnedSize, bool swinging);
@@ -116,7 +128,7 @@ class TextureCache {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
   } sky_;
-  std::vector<std::uint32_t> upload_;  // pixels on their way to a texture, reused
+  std::vector<std::uint32_t> upload_;  // a band of rows on their way to a texture, reused
   long long frame_ = 0;
   std::map<std::string, Text, std::less<>> labels_;
   std::string labelKey_;
@@ -128,6 +140,11 @@ class TextureCache {
   std::map<std::string, Picture> emoji_, files_;
   // Frees what nothing has drawn for a while, and the oldest beyond the byte budgets.
   void Sweep();
+  ByteBudgets budgets_ = kDefaultBudgets;
+  std::size_t textureBytes_ = 0, pictureBytes_ = 0;
+  // What the caches held after the last sweep, and whether the next frame sweeps again.
+  std::size_t sweptAt_ = 0;
+  bool sweepAgain_ = false;
   std::size_t made_ = 0;
   std::chrono::steady_clock::time_point frameStart_{};
   std::optional<std::chrono::milliseconds> budget_;
