@@ -15,10 +15,13 @@ std::optional<std::string> ReadAssetName(const Json& j, LoadContext& ctx) {
 
 namespace {
 
+// One folder named any way ("data", "/game/data/", "/game/levels/../data") is one key.
 std::string FolderKey(const std::filesystem::path& root) {
   std::error_code error;
   const std::filesystem::path absolute = std::filesystem::absolute(root, error);
-  return (error ? root : absolute).lexically_normal().string();
+  std::filesystem::path folder = (error ? root : absolute).lexically_normal();
+  if (!folder.has_filename() && folder != folder.root_path()) folder = folder.parent_path();
+  return folder.string();
 }
 
 }  // namespace
