@@ -47,8 +47,8 @@ bool WalFlusher::Flush() {
   const std::uint64_t failuresBefore = failures_;
   urgent_ = true;
   wake_.notify_one();
-  flushed_.wait(lock, [&] { return onDisk_ >= target || failures_ != failuresBefore || finished_; });
-  return onDisk_ >= target;
+  flushed_.wait(lock, [&] { return (started_ && onDisk_ >= target) || failures_ != failuresBefore || finished_; });
+  return started_ && onDisk_ >= target;
 }
 
 void WalFlusher::FlushSoon() {
@@ -70,9 +70,15 @@ std::optional<std::string> WalFlusher::TakeFailure() {
 
 void WalFlusher::Fail(const std::string& what) {
   std::lock_guard lock(mutex_);
-  if (failure_) return;  // the first of a run of failures says enough
+  if (failing_) return;  // the first of a run of failures says enough
+  failing_ = true;
   failure_ = "preference store '" + file_.string() + "': " + what;
   hasFailure_.store(true, std::memory_order_release);
+}
+
+void WalFlusher::Recovered() {
+  std::lock_guard lock(mutex_);
+  failing_ = false;
 }
 
 bool WalFlusher::OpenConnection() {
@@ -115,9 +121,12 @@ WalFlusher::Outcome WalFlusher::FlushOnce(bool startLogAgain) {
     const int marked = sqlite3_step(mark_);
     sqlite3_reset(mark_);
     // The writes are on disk all the same; only the next write pays for the log's new header.
-    if (marked != SQLITE_DONE)
+    if (marked != SQLITE_DONE) {
       Fail(std::string("cannot start the write-ahead log again: ") + sqlite3_errmsg(db_));
+      return Outcome::Done;
+    }
   }
+  Recovered();
   return Outcome::Done;
 }
 
@@ -133,9 +142,12 @@ void WalFlusher::WaitForWork(std::unique_lock<std::mutex>& lock) {
 void WalFlusher::Run() {
   SetThisThreadName("prefs");
   // The log starts from its beginning here rather than in the main thread's first write.
-  FlushOnce(true);
+  const Outcome first = FlushOnce(true);
   int unfinishedOnClose = 0;
   std::unique_lock lock(mutex_);
+  started_ = true;
+  if (first == Outcome::Failed) ++failures_;
+  flushed_.notify_all();
   for (;;) {
     WaitForWork(lock);
     const bool closing = stopping_;

@@ -46,7 +46,8 @@ class WalFlusher {
 
   // After each committed write.
   void Wrote();
-  // Waits until every write made before the call is on disk; false when a flush failed meanwhile.
+  // Waits until every write made before the call is on disk, and the flusher's first flush is
+  // done; false when a flush failed meanwhile.
   bool Flush();
   // Asks for a flush now, without waiting for it (the app goes to the background).
   void FlushSoon();
@@ -61,6 +62,7 @@ class WalFlusher {
   void WaitForWork(std::unique_lock<std::mutex>& lock);
   Outcome FlushOnce(bool startLogAgain);
   void Fail(const std::string& what);
+  void Recovered();
   bool OpenConnection();
   void CloseConnection();
 
@@ -79,7 +81,9 @@ class WalFlusher {
   std::chrono::steady_clock::time_point firstUnflushed_, lastWrite_;
   bool urgent_ = false;
   bool stopping_ = false;
+  bool started_ = false;   // the first flush, at opening, is done
   bool finished_ = false;
+  bool failing_ = false;  // since the last flush that went through
   std::optional<std::string> failure_;
   std::atomic<bool> hasFailure_{false};
   std::thread thread_;  // last, so it starts once the rest is ready
