@@ -98,38 +98,20 @@ GameObject* Engine::PickObjectAt(Vec2 screen) const {
   return best;
 }
 
-namespace {
-
-// Sibling positions from the scene root down to the object: the order the hierarchy is drawn in.
-std::vector<std::size_t> DrawPosition(const GameObject& object) {
-  std::vector<std::size_t> position;
-  for (const GameObject* o = &object; o; o = o->parent()) {
-    const auto& siblings = o->parent() ? o->parent()->children() : o->scene()->roots();
-    const auto it = std::find_if(siblings.begin(), siblings.end(), [o](auto& s) { return s.get() == o; });
-    position.push_back(static_cast<std::size_t>(it - siblings.begin()));
-  }
-  std::reverse(position.begin(), position.end());
-  return position;
-}
-
-}  // namespace
-
 Engine::InterfaceHit Engine::PickInterfaceAt(Vec2 screen) const {
-  // Later in the hierarchy is drawn later, so it is on top. The order elements came into the world
-  // says nothing of that: a panel shown late may sit early in the hierarchy.
+  // The element drawn on top takes the tap. The order elements came into the world says nothing
+  // of that: a panel shown late may sit early in the hierarchy.
   const GameObject* top = nullptr;
   Button* topButton = nullptr;
-  std::vector<std::size_t> topPosition;
+  InterfaceDrawOrder topOrder;
   auto consider = [&](const GameObject& object, Button* button) {
-    std::vector<std::size_t> position = DrawPosition(object);
-    // Elements of different scenes keep the order they came in. On one object the button wins
-    // over its own picture.
-    const bool above = !top || top->scene() != object.scene() || topPosition < position ||
-                       (button && &object == top && !topButton);
+    InterfaceDrawOrder order = InterfaceDrawOrderOf(object);
+    // On one object the button wins over its own picture.
+    const bool above = !top || topOrder < order || (button && &object == top && !topButton);
     if (!above) return;
     top = &object;
     topButton = button;
-    topPosition = std::move(position);
+    topOrder = std::move(order);
   };
   for (Button* button : buttons_) {
     // A button that is not interactable still covers what lies beneath it; it only does not click.
