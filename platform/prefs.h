@@ -1,6 +1,6 @@
 #pragma once
 // The preference store: integers (and text) by key in an embedded SQLite database in the player's
-// data folder, every write a durable transaction; and the tamper-resistant wrapper through which
+// data folder, every write its own committed transaction; and the tamper-resistant wrapper through which
 // the game keeps its progress and settings, which authenticates each value with a keyed MAC.
 
 #include <cstdint>
@@ -25,8 +25,11 @@ class PreferenceStore {
   virtual void SetString(std::string_view key, std::string_view value) = 0;
   virtual bool HasKey(std::string_view key) = 0;
   virtual void DeleteKey(std::string_view key) = 0;
-  // Every write is already durable when it returns; Save is kept for callers that ask for it.
+  // Every write is committed when it returns, so it outlives the game being killed, and is put
+  // on disk soon after; Save is kept for callers that ask for it.
   virtual void Save() = 0;
+  // Asks for the writes so far to reach the disk now rather than soon (the app is going away).
+  virtual void FlushSoon() {}
 
   std::int32_t GetInt(std::string_view key, std::int32_t fallback) { return GetInt(key).value_or(fallback); }
 };

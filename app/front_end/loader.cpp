@@ -47,9 +47,19 @@ const DesktopFrontEnd* LoadDesktopFrontEnd(std::ostream& errors, const char* com
   const auto entry = reinterpret_cast<Entry>(dlsym(handle, "MarbleDesktopFrontEnd"));
   if (!entry) {
     errors << command << ": " << module.string() << " is not the game's desktop front end\n";
+    dlclose(handle);
     return nullptr;
   }
-  loaded = entry();
+  const DesktopFrontEnd* frontEnd = entry();
+  const std::string expected = FrontEndBuild(MARBLE_VERSION);
+  if (!frontEnd || !frontEnd->build || frontEnd->build != expected) {
+    errors << command << ": " << module.string() << " is the desktop front end of another build ("
+           << (frontEnd && frontEnd->build ? frontEnd->build : "unknown") << ", this program is " << expected
+           << "); install the game again\n";
+    dlclose(handle);
+    return nullptr;
+  }
+  loaded = frontEnd;
   return loaded;
 }
 

@@ -2,6 +2,8 @@
 #include "app/desktop_front_end.h"
 
 extern "C" const marble::app::DesktopFrontEnd* MarbleDesktopFrontEnd() {
-  static const marble::app::DesktopFrontEnd frontEnd{&marble::app::RunPlayWindow, &marble::app::RunScreenshot};
+  static const std::string build = marble::app::FrontEndBuild(MARBLE_VERSION);
+  static const marble::app::DesktopFrontEnd frontEnd{build.c_str(), &marble::app::RunPlayWindow,
+                                                     &marble::app::RunScreenshot};
   return &frontEnd;
 }

@@ -6,6 +6,7 @@
 
 #include "platform/desktop/png_file.h"
 #include "platform/desktop/sdl_error.h"
+#include "platform/prefs.h"
 
 namespace marble::desktop {
 
@@ -13,6 +14,12 @@ namespace {
 constexpr SDL_Color kBars{43, 58, 85, 255};  // behind the game when the renderer cannot blur it
 // What a frame may spend painting new textures, of the 50 ms no frame should take.
 constexpr std::chrono::milliseconds kPaintBudget{20};
+
+// The app may not come back from the background: what the player did so far goes to disk now.
+void GoToBackground(engine::Engine& engine) {
+  engine.SetPause(true);
+  engine::PlayerPrefs::Plain().FlushSoon();
+}
 }  // namespace
 
 GameWindow::GameWindow(const WindowSettings& settings)
@@ -116,7 +123,7 @@ void GameWindow::HandleKey(const SDL_KeyboardEvent& key, engine::Engine& engine)
 void GameWindow::Handle(const SDL_Event& event, engine::Engine& engine, Events& events) {
   switch (event.type) {
     case SDL_QUIT: events.quit = true; break;
-    case SDL_APP_WILLENTERBACKGROUND: engine.SetPause(true); break;
+    case SDL_APP_WILLENTERBACKGROUND: GoToBackground(engine); break;
     case SDL_APP_DIDENTERFOREGROUND: engine.SetPause(false); break;
     case SDL_KEYDOWN: HandleKey(event.key, engine); break;
     case SDL_WINDOWEVENT:
@@ -129,7 +136,7 @@ void GameWindow::Handle(const SDL_Event& event, engine::Engine& engine, Events& 
         case SDL_WINDOWEVENT_FOCUS_GAINED: engine.SetFocus(true); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: engine.SetFocus(false); break;
         case SDL_WINDOWEVENT_MINIMIZED:
-          if (!minimized_) engine.SetPause(true);
+          if (!minimized_) GoToBackground(engine);
           minimized_ = true;
           break;
         case SDL_WINDOWEVENT_RESTORED:

@@ -98,38 +98,20 @@ GameObject* Engine::PickObjectAt(Vec2 screen) const {
   return best;
 }
 
-namespace {
-
-// Sibling positions from the scene root down to the object: the order the hierarchy is drawn in.
-std::vector<std::size_t> DrawPosition(const GameObject& object) {
-  std::vector<std::size_t> position;
-  for (const GameObject* o = &object; o; o = o->parent()) {
-    const auto& siblings = o->parent() ? o->parent()->children() : o->scene()->roots();
-    const auto it = std::find_if(siblings.begin(), siblings.end(), [o](auto& s) { return s.get() == o; });
-    position.push_back(static_cast<std::size_t>(it - siblings.begin()));
-  }
-  std::reverse(position.begin(), position.end());
-  return position;
-}
-
-}  // namespace
-
 Engine::InterfaceHit Engine::PickInterfaceAt(Vec2 screen) const {
-  // Later in the hierarchy is drawn later, so it is on top. The order elements came into the world
-  // says nothing of that: a panel shown late may sit early in the hierarchy.
+  // The element drawn on top takes the tap. The order elements came into the world says nothing
+  // of that: a panel shown late may sit early in the hierarchy.
   const GameObject* top = nullptr;
   Button* topButton = nullptr;
-  std::vector<std::size_t> topPosition;
+  InterfaceDrawOrder topOrder;
   auto consider = [&](const GameObject& object, Button* button) {
-    std::vector<std::size_t> position = DrawPosition(object);
-    // Elements of different scenes keep the order they came in. On one object the button wins
-    // over its own picture.
-    const bool above = !top || top->scene() != object.scene() || topPosition < position ||
-                       (button && &object == top && !topButton);
+    InterfaceDrawOrder order = InterfaceDrawOrderOf(object);
+    // On one object the button wins over its own picture.
+    const bool above = !top || topOrder < order || (button && &object == top && !topButton);
     if (!above) return;
     top = &object;
     topButton = button;
-    topPosition = std::move(position);
+    topOrder = std::move(order);
   };
   for (Button* button : buttons_) {
     // A button that is not interactable still covers what lies beneath it; it only does not click.
@@ -176,24 +158,23 @@ void Engine::DetectContacts() {
     c->lastShape = shape;
     c->lastStep = fixedStep_;
   }
-  // Sort and sweep: the shapes in order of their ways' left edges, each set only against those
-  // that start before its way ends, so far-apart shapes cost nothing. The pairs are sorted after.
-  std::sort(contactScratch_.begin(), contactScratch_.end(),
-            [](const ContactCandidate& a, const ContactCandidate& b) { return a.way.min.x < b.way.min.x; });
+  // Only shapes whose ways' boxes overlap can touch; the broad phase finds those pairs without
+  // setting every shape against every other. The pairs are sorted after, so the order the broad
+  // phase finds them in does not matter.
+  contactBoxes_.clear();
+  for (const ContactCandidate& c : contactScratch_) contactBoxes_.push_back(c.way);
+  broadPhase_.FindPairs(contactBoxes_, contactPairs_);
   touchingNext_.clear();
-  for (std::size_t i = 0; i < contactScratch_.size(); ++i) {
-    const ContactCandidate& a = contactScratch_[i];
-    for (std::size_t j = i + 1; j < contactScratch_.size() && contactScratch_[j].way.min.x <= a.way.max.x; ++j) {
-      const ContactCandidate& b = contactScratch_[j];
-      if (b.way.min.y > a.way.max.y || a.way.min.y > b.way.max.y) continue;
-      if (&a.collider->gameObject() == &b.collider->gameObject()) continue;
-      // Shapes without a body never meet; the shapes of one body never meet each other.
-      if (a.body == b.body) continue;
-      if (!Collider2D::SweptShapesTouch(a.before, a.shape, b.before, b.shape)) continue;
-      ObjectId x = a.collider->id(), y = b.collider->id();
-      if (IdLess(y, x)) std::swap(x, y);
-      touchingNext_.emplace_back(x, y);
-    }
+  for (const BoxPair pair : contactPairs_) {
+    const ContactCandidate& a = contactScratch_[pair.first];
+    const ContactCandidate& b = contactScratch_[pair.second];
+    if (&a.collider->gameObject() == &b.collider->gameObject()) continue;
+    // Shapes without a body never meet; the shapes of one body never meet each other.
+    if (a.body == b.body) continue;
+    if (!Collider2D::SweptShapesTouch(a.before, a.shape, b.before, b.shape)) continue;
+    ObjectId x = a.collider->id(), y = b.collider->id();
+    if (IdLess(y, x)) std::swap(x, y);
+    touchingNext_.emplace_back(x, y);
   }
   std::sort(touchingNext_.begin(), touchingNext_.end(), PairLess);
   for (const auto& pair : touchingNext_) {

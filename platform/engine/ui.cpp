@@ -169,6 +169,19 @@ bool BoxContains(const GameObject& object, Vec2 size, Vec2 canvasPoint) {
   return std::fabs(canvasPoint.x - center.x) <= halfW && std::fabs(canvasPoint.y - center.y) <= halfH;
 }
 
+InterfaceDrawOrder InterfaceDrawOrderOf(const GameObject& object) {
+  InterfaceDrawOrder order;
+  if (const auto* renderer = object.GetComponent<Renderer>()) order.sortingOrder = renderer->sortingOrder;
+  order.scene = object.scene() == &Engine::Current().keptScene() ? 0 : 1;
+  for (const GameObject* o = &object; o; o = o->parent()) {
+    const auto& siblings = o->parent() ? o->parent()->children() : o->scene()->roots();
+    const auto it = std::find_if(siblings.begin(), siblings.end(), [o](auto& s) { return s.get() == o; });
+    order.siblingPath.push_back(static_cast<std::size_t>(it - siblings.begin()));
+  }
+  std::reverse(order.siblingPath.begin(), order.siblingPath.end());
+  return order;
+}
+
 bool Button::Contains(Vec2 canvasPoint) const { return BoxContains(gameObject(), size, canvasPoint); }
 
 Vec2 Button::CenterOnScreen() const {

@@ -2,7 +2,9 @@
 // The interface canvas and its interactive elements. UI objects live under a Canvas object; their
 // positions and sizes are canvas units (the reference resolution), measured from the canvas centre.
 
+#include <compare>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -31,6 +33,17 @@ class Canvas : public Component {
 Canvas* CanvasOf(const GameObject& object);
 // Whether the canvas point lies in a box of `size` centred on the object, scaled as the object is.
 bool BoxContains(const GameObject& object, Vec2 size, Vec2 canvasPoint);
+
+// Where an interface object stands in the drawing: by its renderer's sorting order, then the kept
+// scene under the active one, then the hierarchy (later is drawn later). Greater is drawn on top,
+// so a tap goes to the greatest element under the finger.
+struct InterfaceDrawOrder {
+  std::int32_t sortingOrder = 0;
+  int scene = 0;
+  std::vector<std::size_t> siblingPath;  // sibling positions from the scene root down
+  auto operator<=>(const InterfaceDrawOrder&) const = default;
+};
+InterfaceDrawOrder InterfaceDrawOrderOf(const GameObject& object);
 
 // A button call's argument as written: nothing, true or false, a whole number, a number or text.
 // Kept as written, so that a call made in code with the wrong kind is refused, never converted.

@@ -62,8 +62,9 @@ std::string Statement::ColumnText(int column) const {
                          : std::string();
 }
 
-Database::Database(const std::filesystem::path& file) : file_(file) {
-  const int result = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+Database::Database(const std::filesystem::path& file, const std::string& vfs) : file_(file) {
+  const int result = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                     vfs.empty() ? nullptr : vfs.c_str());
   if (result != SQLITE_OK) {
     std::string message = "preference store '" + file.string() + "': cannot open: " +
                           (db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory");

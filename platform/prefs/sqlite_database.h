@@ -47,9 +47,9 @@ class Statement {
 
 class Database {
  public:
-  // Opens (creating when absent) the file; throws PreferenceError when it cannot be opened
-  // or does not read as a healthy database.
-  explicit Database(const std::filesystem::path& file);
+  // Opens (creating when absent) the file through the named SQLite file layer (empty: the
+  // default); throws PreferenceError when it cannot be opened or does not read as a healthy database.
+  explicit Database(const std::filesystem::path& file, const std::string& vfs = {});
   ~Database();
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;

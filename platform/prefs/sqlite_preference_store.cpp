@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "platform/engine/debug.h"
+
 namespace marble::engine::prefs {
 
 namespace {
@@ -33,28 +35,58 @@ void RequireOurTable(Database& database) {
 // Runs before any statement is prepared, so the table exists for them.
 Database& Prepare(Database& database, StoreDurability durability) {
   RequireOurTable(database);
-  // Before the journal mode, whose switch is itself a write.
-  database.Execute(durability == StoreDurability::Durable ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=OFF");
+  const bool durable = durability == StoreDurability::Durable;
+  // Before the journal mode, whose switch is itself a write. NORMAL: a commit goes into the
+  // write-ahead log without a sync, and the flusher's checkpoints sync it.
+  database.Execute(durable ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=OFF");
   // A throwaway store is this run's alone (its folder is locked for the run besides), so it takes
   // SQLite's lock once instead of at every statement.
-  if (durability == StoreDurability::Throwaway) database.Execute("PRAGMA locking_mode=EXCLUSIVE");
+  if (!durable) database.Execute("PRAGMA locking_mode=EXCLUSIVE");
   database.Execute("PRAGMA journal_mode=WAL");
+  // Only the flusher checkpoints, on its own thread.
+  if (durable) database.Execute("PRAGMA wal_autocheckpoint=0");
   database.Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value ANY) STRICT");
+  if (durable) database.Execute(kFlushMarksTable);
   return database;
 }
 
 }  // namespace
 
-SqlitePreferenceStore::SqlitePreferenceStore(const std::filesystem::path& file, StoreDurability durability)
-    : database_(file),
+SqlitePreferenceStore::SqlitePreferenceStore(const std::filesystem::path& file, StoreDurability durability,
+                                             FlushSettings flush)
+    : database_(file, flush.vfs),
       select_(Prepare(database_, durability).handle(), "SELECT value FROM preferences WHERE key = ?1"),
       upsert_(database_.handle(),
               "INSERT INTO preferences (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2"),
-      delete_(database_.handle(), "DELETE FROM preferences WHERE key = ?1") {}
+      delete_(database_.handle(), "DELETE FROM preferences WHERE key = ?1") {
+  if (durability == StoreDurability::Durable) flusher_ = std::make_unique<WalFlusher>(file, std::move(flush));
+}
 
-bool SqlitePreferenceStore::WaitsForDisk() {
-  Statement level(database_.handle(), "PRAGMA synchronous");
-  return level.Step() && level.ColumnInt(0) >= 2;
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+  if (!flusher_) return;
+  flusher_->Close();
+  LogFlushFailure();
+}
+
+void SqlitePreferenceStore::Wrote() {
+  if (!flusher_) return;
+  flusher_->Wrote();
+  LogFlushFailure();
+}
+
+void SqlitePreferenceStore::LogFlushFailure() {
+  if (std::optional<std::string> failure = flusher_->TakeFailure()) Debug::LogError(*failure);
+}
+
+bool SqlitePreferenceStore::Flush() {
+  if (!flusher_) return true;
+  const bool flushed = flusher_->Flush();
+  LogFlushFailure();
+  return flushed;
+}
+
+void SqlitePreferenceStore::FlushSoon() {
+  if (flusher_) flusher_->FlushSoon();
 }
 
 std::optional<std::int32_t> SqlitePreferenceStore::GetInt(std::string_view key) {
@@ -86,12 +118,17 @@ bool SqlitePreferenceStore::HasKey(std::string_view key) {
 
 void SqlitePreferenceStore::SetInt(std::string_view key, std::int32_t value) {
   upsert_.Bind(key).BindInt(2, value).Run();
+  Wrote();
 }
 
 void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
   upsert_.Bind(key).BindText(2, value).Run();
+  Wrote();
 }
 
-void SqlitePreferenceStore::DeleteKey(std::string_view key) { delete_.Bind(key).Run(); }
+void SqlitePreferenceStore::DeleteKey(std::string_view key) {
+  delete_.Bind(key).Run();
+  Wrote();
+}
 
 }  // namespace marble::engine::prefs

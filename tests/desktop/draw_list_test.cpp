@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/ui.h"
 #include "platform/skeleton.h"
 #include "tests/support/game_fixture.h"
 
@@ -36,6 +37,29 @@ TEST_F(DrawListTest, WorldBySortingOrderThenDepthThenTheCanvasOnTopInItsOwnOrder
   game->OpenScene("Order");
   EXPECT_EQ(Drawn(), (std::vector<std::string>{"Far", "Near", "OnTop", "Back", "Front", "Raised"}))
       << "hidden objects, empty labels and effects that are not playing are left out";
+}
+
+TEST_F(DrawListTest, TheCanvasIsDrawnInTheOrderTapsAreTakenIn) {
+  WriteScene("Keeper", R"([
+    {"name": "Keeper", "components": [{"type": "Canvas"}], "children": [
+      {"name": "KeptHigh", "components": [{"type": "Image", "fields": {"sprite": "a", "sortingOrder": 2}}]},
+      {"name": "KeptLow", "components": [{"type": "Image", "fields": {"sprite": "a"}}]}]}])");
+  WriteScene("Level", R"([
+    {"name": "Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
+    {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "Raised", "components": [{"type": "Image", "fields": {"sprite": "a", "sortingOrder": 1}}]},
+      {"name": "Card", "components": [{"type": "Image", "fields": {"sprite": "a"}}], "children": [
+        {"name": "Pin", "components": [{"type": "Image", "fields": {"sprite": "a"}}]}]}]}])");
+  StartGame();
+  game->OpenScene("Keeper");
+  game->DontDestroyOnLoad(ObjectAt("Keeper"));
+  game->OpenScene("Level");
+  EXPECT_EQ(Drawn(), (std::vector<std::string>{"KeptLow", "Card", "Pin", "Raised", "KeptHigh"}));
+  DrawList list;
+  list.Build(*game);
+  for (std::size_t i = 1; i < list.items().size(); ++i)
+    EXPECT_LT(engine::InterfaceDrawOrderOf(*list.items()[i - 1].object), engine::InterfaceDrawOrderOf(*list.items()[i].object))
+        << list.items()[i].object->name() << " is drawn over what a tap would find above it";
 }
 
 TEST_F(DrawListTest, PlacesAreScreenPixelsFromTheTopLeftCorner) {

@@ -205,6 +205,45 @@ TEST_F(UiTest, ButtonsShownLaterKeepTheirPlaceInTheHierarchy) {
   EXPECT_EQ(Journal(), (Lines{"Panel:Say(pin)"}));
 }
 
+TEST_F(UiTest, TheElementDrawnOnTopTakesTheTapWhateverOrderItCameIn) {
+  // Two buttons on one spot: one on the kept canvas, shown only after the level opened, and one
+  // on the level's canvas. Each has a picture whose sorting order is the case's.
+  struct Case {
+    const char* what;
+    int keptOrder, levelOrder;
+    Lines tap;
+  };
+  const Case cases[] = {
+      {"at one sorting order the kept scene is drawn beneath the level", 0, 0, {"Panel:Say(level)"}},
+      {"a higher sorting order is drawn above", 1, 0, {"Panel:Say(kept)"}},
+      {"and the level's higher order above the kept one", 2, 3, {"Panel:Say(level)"}},
+  };
+  auto button = [](const std::string& name, const std::string& target, const std::string& say, int order) {
+    return R"({"name": ")" + name + R"(", "position": [0, -600], "components": [
+        {"type": "Image", "fields": {"size": [400, 200], "sortingOrder": )" + std::to_string(order) + R"(}},
+        {"type": "Button", "fields": {"size": [400, 200], "onClick": [
+          {"target": ")" + target + R"(", "component": "Panel", "method": "Say", "arg": ")" + say + R"("}]}}]})";
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    game.reset();
+    WriteScene("Keeper", "[" + testing::MainCameraObject() + R"(,
+      {"name": "Keeper", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Panel", "id": "keptPanel", "components": [{"type": "Panel"}]},
+        {"name": "Hud", "active": false, "children": [)" + button("Kept", "keptPanel", "kept", c.keptOrder) + "]}]}]");
+    StartGame();
+    game->OpenScene("Keeper");
+    game->DontDestroyOnLoad(ObjectAt("Keeper"));
+    OpenWorld(testing::MainCameraObject() + R"(, {"name": "Panel", "id": "panel", "components": [{"type": "Panel"}]},
+      {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [)" +
+              button("Play", "panel", "level", c.levelOrder) + "]}");
+    ObjectAt("Keeper/Hud").SetActive(true);  // came into the world last
+    Journal().clear();
+    TapScreen({540, 360});
+    EXPECT_EQ(Journal(), c.tap);
+  }
+}
+
 TEST_F(UiTest, AnImageThatStopsTapsHoldsEverythingDrawnBeneathIt) {
   // A shade over the button and the floor, and a button of its own panel drawn above the shade.
   struct Case {

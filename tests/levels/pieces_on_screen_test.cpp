@@ -1,5 +1,6 @@
 // Every piece of every shipped level lies whole on the screen, above the banner strip, and takes a
-// press at its centre, on every screen shape the game is made for. The view is always the scene's
+// press at its centre, on every screen shape the game is made for; a bounded drag stays whole on
+// the screen anywhere in its rectangle. The view is always the scene's
 // width across, so a 3:4 tablet shows the least of a level's height and a 9:21 phone the most; the
 // interface on top keeps to the screen's edges and must leave the pieces free. New levels are
 // picked up from the level list.
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/bounded_drag.h"
 #include "levels/rub_piece.h"
 #include "platform/house_ads.h"
 #include "tests/support/level_fixture.h"
@@ -41,7 +43,8 @@ class PiecesOnScreenTest : public testing::LevelFixture, public ::testing::WithP
     std::vector<engine::GameObject*> pieces;
     Walk(root(), [&](engine::GameObject& object) {
       const auto* collider = object.GetComponent<engine::Collider2D>();
-      const bool piece = object.GetComponent<DragPiece>() || object.GetComponent<RubPiece>();
+      const bool piece =
+          object.GetComponent<DragPiece>() || object.GetComponent<RubPiece>() || object.GetComponent<BoundedDrag>();
       if (piece && collider && collider->isActiveAndEnabled()) pieces.push_back(&object);
     });
     return pieces;
@@ -62,15 +65,30 @@ class PiecesOnScreenTest : public testing::LevelFixture, public ::testing::WithP
     LevelFixture::TearDown();
   }
 
-  // Whole on the screen, above the banner strip.
+  // Whole on the screen, above the banner strip; a bounded drag at each corner of its rectangle too.
   void ExpectWholeOnScreen(const engine::GameObject& piece, const PiecesScreenSize& s, float banner) {
+    const engine::Collider2D::Shape shape = piece.GetComponent<engine::Collider2D>()->WorldShape();
+    ExpectShapeOnScreen(shape, piece.Path(), s, banner);
+    const auto* bounded = piece.GetComponent<BoundedDrag>();
+    if (!bounded) return;
+    const engine::Vec3 at = piece.transform().position();
+    for (const float x : {bounded->minX, bounded->maxX})
+      for (const float y : {bounded->minY, bounded->maxY}) {
+        engine::Collider2D::Shape moved = shape;
+        moved.center = shape.center + engine::Vec2{x - at.x, y - at.y};
+        ExpectShapeOnScreen(moved, piece.Path() + " dragged to (" + std::to_string(x) + ", " + std::to_string(y) + ")",
+                            s, banner);
+      }
+  }
+
+  void ExpectShapeOnScreen(const engine::Collider2D::Shape& shape, const std::string& what, const PiecesScreenSize& s,
+                           float banner) {
     const engine::Camera& camera = *engine::Camera::main();
     const engine::Vec3 low = camera.ScreenToWorldPoint({0, banner, 0});
     const engine::Vec3 high = camera.ScreenToWorldPoint({static_cast<float>(s.width), static_cast<float>(s.height), 0});
-    const engine::Collider2D::Shape shape = piece.GetComponent<engine::Collider2D>()->WorldShape();
     const engine::Vec2 half = shape.circle ? engine::Vec2{shape.radius, shape.radius} : shape.halfSize;
     constexpr float kRounding = 1e-3f;
-    const std::string where = piece.Path() + " (its shape from " + std::to_string(shape.center.y - half.y) + " to " +
+    const std::string where = what + " (its shape from " + std::to_string(shape.center.y - half.y) + " to " +
                               std::to_string(shape.center.y + half.y) + " up, the view from " +
                               std::to_string(low.y) + " to " + std::to_string(high.y) + ")";
     EXPECT_GE(shape.center.x - half.x, low.x - kRounding) << where << " sticks out on the left";

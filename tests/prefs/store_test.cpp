@@ -1,5 +1,5 @@
 // The plain store and the wrapper's round trips: what is written is read back, also by the next
-// run, and every write is on disk before the call returns.
+// run, and every write is kept by a run that is killed.
 
 #include <signal.h>
 #include <sys/stat.h>
@@ -73,15 +73,15 @@ TEST_F(PrefsTest, ATextValueIsNotAnInteger) {
   EXPECT_EQ(prefs->plain().GetString("Number"), std::nullopt);
 }
 
-// The player's store waits for the disk on every write; a walkthrough's throwaway store does not,
-// and still reads back what it wrote and keeps it for the rest of its run.
-TEST_F(PrefsTest, OnlyAThrowawayStoreSkipsWaitingForTheDisk) {
+// The player's store puts every write on disk; a walkthrough's throwaway store does not, and still
+// reads back what it wrote and keeps it for the rest of its run.
+TEST_F(PrefsTest, OnlyAThrowawayStoreSkipsTheDisk) {
   using engine::StoreDurability;
   engine::prefs::SqlitePreferenceStore player(folder / "player.db");
-  EXPECT_TRUE(player.WaitsForDisk());
+  EXPECT_TRUE(player.PutsWritesOnDisk());
   {
     engine::prefs::SqlitePreferenceStore scratch(folder / "scratch.db", StoreDurability::Throwaway);
-    EXPECT_FALSE(scratch.WaitsForDisk());
+    EXPECT_FALSE(scratch.PutsWritesOnDisk());
     scratch.SetInt("HighestQuiz", 7);
     scratch.SetString("Language", "France");
     EXPECT_EQ(scratch.GetInt("HighestQuiz"), 7);

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -59,6 +62,43 @@ TEST(ExecutableLibraries, APictureLoadsTheFrontEnd) {
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_TRUE(LoadedSdl(run));
   EXPECT_TRUE(std::filesystem::exists(folder / "first.png"));
+}
+
+// The program in a folder of its own, hard-linked where it can be (it is large), with whatever the
+// case puts beside it as its front end.
+TEST(ExecutableLibraries, AFrontEndThatCannotServeIsRefusedAtLoadByName) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path& module)> place;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"none beside the program", [](const std::filesystem::path&) {}, "cannot be loaded"},
+      {"not a library", [](const std::filesystem::path& m) { std::ofstream(m) << "not a library\n"; }, "cannot be loaded"},
+      {"another build's", [](const std::filesystem::path& m) { std::filesystem::copy_file(MARBLE_OTHER_BUILD_FRONT_END, m); },
+       "is the desktop front end of another build (0.9.0/24.16, this program is "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir folder;
+    const std::filesystem::path program = folder / "marble";
+    std::error_code linked;
+    std::filesystem::create_hard_link(MARBLE_EXECUTABLE, program, linked);
+    if (linked) std::filesystem::copy_file(MARBLE_EXECUTABLE, program);
+    const std::filesystem::path module = folder / "marble_desktop.so";
+    c.place(module);
+    const std::string command = "'" + program.string() + "' play --screenshot '" + (folder / "first.png").string() +
+                                "' --after 0 --game-data '" + MARBLE_GAME_DATA_DIR + "' --data-dir '" +
+                                (folder / "player").string() + "' > /dev/null 2> '" + (folder / "errors").string() + "'";
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0);
+    std::ifstream in(folder / "errors");
+    const std::string errors((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(errors.find("marble play: "), std::string::npos) << errors;
+    EXPECT_NE(errors.find(module.string()), std::string::npos) << errors;
+    EXPECT_NE(errors.find(c.says), std::string::npos) << errors;
+    EXPECT_FALSE(std::filesystem::exists(folder / "first.png"));
+  }
 }
 
 }  // namespace
