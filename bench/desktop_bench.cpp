@@ -3,6 +3,8 @@
 // peak memory of plays with every frame drawn, off-screen and in a window.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -177,15 +180,55 @@ void BM_PeakMemoryThroughThreeLevels(benchmark::State& state) {
 }
 BENCHMARK(BM_PeakMemoryThroughThreeLevels)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// How the full autoplay is drawn: into an off-screen picture, or into a window on SDL's off-screen
-// video driver, with the software renderer or with the one SDL picks (on this machine OpenGL
-// through Mesa's llvmpipe, which keeps its textures and shaders in the process, as a graphics
-// card's driver keeps its share).
-enum class Drawn { Picture, WindowSoftware, WindowDefault };
+// How the full autoplay is drawn: into an off-screen picture; into a window on SDL's off-screen
+// video driver, with the software renderer; or into a window with the renderer SDL picks, on SDL's
+// off-screen video driver or on a virtual X display. On this machine SDL picks OpenGL through
+// Mesa's llvmpipe, which keeps its textures, shaders and queued drawing in the process, where a
+// graphics card's driver keeps only part of them.
+enum class Drawn { Picture, WindowSoftware, WindowDefault, XWindowDefault };
+
+// A virtual X display (Xvfb) on the first free display number, for as long as this lives.
+class VirtualDisplay {
+ public:
+  VirtualDisplay() {
+    int ready[2];
+    if (pipe(ready) != 0) return;
+    server_ = fork();
+    if (server_ == 0) {
+      const int quiet = ::open("/dev/null", O_WRONLY);
+      dup2(quiet, STDOUT_FILENO);
+      dup2(quiet, STDERR_FILENO);
+      ::close(ready[0]);
+      const std::string fd = std::to_string(ready[1]);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+             static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    ::close(ready[1]);
+    std::string number;
+    char c = 0;
+    while (::read(ready[0], &c, 1) == 1 && c != '\n') number += c;  // written once the display takes clients
+    ::close(ready[0]);
+    if (!number.empty()) name_ = ":" + number;
+  }
+  ~VirtualDisplay() {
+    if (server_ <= 0) return;
+    kill(server_, SIGTERM);
+    waitpid(server_, nullptr, 0);
+  }
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+  // Empty when the server did not start (Xvfb is in scripts/install-deps.sh).
+  const std::string& name() const { return name_; }
+
+ private:
+  pid_t server_ = -1;
+  std::string name_;
+};
 
 // Every shipped level played by its walkthrough in a child process, every frame drawn, from the
 // game scene's opening to the last win. Returns whether every level was won.
-bool PlayEveryWalkthrough(const fs::path& player, Drawn drawn) {
+bool PlayEveryWalkthrough(const fs::path& player, Drawn drawn, const std::string& display) {
   const fs::path shipped = fs::path(MARBLE_SOURCE_DIR) / "data";
   std::ifstream in(shipped / "assets/level_list.json");
   const int levels = static_cast<int>(nlohmann::json::parse(in)["fields"]["entitys"].size());
@@ -193,7 +236,8 @@ bool PlayEveryWalkthrough(const fs::path& player, Drawn drawn) {
   options.gameData = shipped;
   options.dataDir = player;
   if (drawn != Drawn::Picture) {
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ::setenv("SDL_VIDEODRIVER", drawn == Drawn::XWindowDefault ? "x11" : "offscreen", 1);
+    ::setenv("DISPLAY", display.c_str(), 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (drawn == Drawn::WindowSoftware) {
       ::setenv("SDL_RENDER_DRIVER", "software", 1);
@@ -220,12 +264,17 @@ bool PlayEveryWalkthrough(const fs::path& player, Drawn drawn) {
 void BM_PeakMemoryThroughFullAutoplay(benchmark::State& state) {
   DesktopBenchData data;
   const auto drawn = static_cast<Drawn>(state.range(0));
-  MeasurePeakMemory(state, [&] { return PlayEveryWalkthrough(data.player(), drawn); },
+  std::optional<VirtualDisplay> display;
+  if (drawn == Drawn::XWindowDefault && display.emplace().name().empty()) {
+    state.SkipWithError("no virtual X display: Xvfb did not start");
+    return;
+  }
+  MeasurePeakMemory(state, [&] { return PlayEveryWalkthrough(data.player(), drawn, display ? display->name() : ""); },
                     "a walkthrough did not win its level");
 }
 BENCHMARK(BM_PeakMemoryThroughFullAutoplay)
-    ->ArgName("picture0_software1_default2")
-    ->DenseRange(0, 2)
+    ->ArgName("picture0_software1_default2_x3")
+    ->DenseRange(0, 3)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

@@ -12,6 +12,7 @@ packages=(
   appstream desktop-file-utils
   tzdata libnotify-dev dbus-daemon python3-dbusmock
   python3-pil
+  xvfb
 )
 
 missing=()
