@@ -52,9 +52,16 @@ bool DrawOp::operator==(const DrawOp& other) const {
          flip == other.flip && Same(tint, other.tint);
 }
 
-FrameCompositor::FrameCompositor(SDL_Renderer* renderer) : renderer_(renderer) {
+FrameCompositor::FrameCompositor(SDL_Renderer* renderer) : renderer_(renderer), tints_(renderer) {
   SDL_RendererInfo info;
   keepsPicture_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  // SDL's software renderer copies a picture of the window's own pixel format with a plain
+  // memory copy; any other format goes through a loop that converts pixel by pixel.
+  if (keepsPicture_) {
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    pictureFormat_ = window ? SDL_GetWindowPixelFormat(window) : static_cast<std::uint32_t>(SDL_PIXELFORMAT_RGB888);
+    if (pictureFormat_ == SDL_PIXELFORMAT_UNKNOWN) pictureFormat_ = SDL_PIXELFORMAT_RGB888;
+  }
 }
 
 FrameCompositor::~FrameCompositor() {
@@ -75,29 +82,49 @@ void FrameCompositor::Run(const DrawOp& op) {
       SDL_RenderFillRectF(renderer_, &op.target);
       return;
     case DrawOp::Kind::Copy:
-    case DrawOp::Kind::CopyTurned:
-      SDL_SetTextureColorMod(op.texture, op.tint.r, op.tint.g, op.tint.b);
-      SDL_SetTextureAlphaMod(op.texture, op.tint.a);
+    case DrawOp::Kind::CopyTurned: {
+      SDL_Texture* texture = op.texture;
+      SDL_Color tint = op.tint;
+      if (SDL_Texture* baked = baking_ ? tints_.Find(texture, tint) : nullptr) {
+        texture = baked;
+        tint = {255, 255, 255, 255};
+      }
+      SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+      SDL_SetTextureAlphaMod(texture, tint.a);
       if (op.kind == DrawOp::Kind::CopyTurned) {
         if (op.angle != 0) ++turned_;
-        SDL_RenderCopyExF(renderer_, op.texture, source, &op.target, op.angle, nullptr, op.flip);
+        SDL_RenderCopyExF(renderer_, texture, source, &op.target, op.angle, nullptr, op.flip);
       } else {
         // Whole pixels go through the integer copy, which blits one to one when the sizes agree.
         const SDL_Rect whole{static_cast<int>(op.target.x), static_cast<int>(op.target.y), static_cast<int>(op.target.w),
                              static_cast<int>(op.target.h)};
         const bool onPixels = whole.x == op.target.x && whole.y == op.target.y && whole.w == op.target.w &&
                               whole.h == op.target.h;
-        if (onPixels) SDL_RenderCopy(renderer_, op.texture, source, &whole);
-        else SDL_RenderCopyF(renderer_, op.texture, source, &op.target);
+        if (onPixels) SDL_RenderCopy(renderer_, texture, source, &whole);
+        else SDL_RenderCopyF(renderer_, texture, source, &op.target);
       }
       return;
+    }
   }
+}
+
+void FrameCompositor::CopyPicture(const SDL_Rect& part) {
+  // SDL copies rows whose width and start fall on its streaming stores' alignment with stores that
+  // bypass the cache, and the blending that follows then reads every pixel back from memory; an
+  // odd width goes through an ordinary memory copy that leaves the pixels in the cache.
+  if (part.w % 2 == 0 && part.w > 1) {
+    const SDL_Rect edge{part.x, part.y, 1, part.h}, rest{part.x + 1, part.y, part.w - 1, part.h};
+    SDL_RenderCopy(renderer_, backdrop_, &edge, &edge);
+    SDL_RenderCopy(renderer_, backdrop_, &rest, &rest);
+    return;
+  }
+  SDL_RenderCopy(renderer_, backdrop_, &part, &part);
 }
 
 void FrameCompositor::Composite(const std::vector<DrawOp>& ops, std::size_t count) {
   backdropOps_.clear();
   if (!backdrop_) {
-    backdrop_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+    backdrop_ = SDL_CreateTexture(renderer_, pictureFormat_, SDL_TEXTUREACCESS_TARGET, width_, height_);
     if (!backdrop_) return;
     SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
   }
@@ -114,6 +141,7 @@ bool FrameCompositor::Draw(const std::vector<DrawOp>& ops, int width, int height
   if (width != width_ || height != height_) {
     if (backdrop_) SDL_DestroyTexture(backdrop_);
     backdrop_ = nullptr;
+    tints_.Clear();
     width_ = width;
     height_ = height;
     Forget();
@@ -121,7 +149,9 @@ bool FrameCompositor::Draw(const std::vector<DrawOp>& ops, int width, int height
   if (textures != textures_) {
     textures_ = textures;
     Forget();
+    tints_.Clear();
   }
+  baking_ = false;
   if (plain) {
     Forget();
     for (const DrawOp& op : ops) Run(op);
@@ -133,6 +163,15 @@ bool FrameCompositor::Draw(const std::vector<DrawOp>& ops, int width, int height
     return false;
   }
   turned_ = 0;
+  // The software renderer blends a tinted copy the slowest way; a graphics card tints for free.
+  baking_ = keepsPicture_;
+  bool baked = false;
+  if (baking_)
+    for (const DrawOp& op : ops)
+      if (op.kind != DrawOp::Kind::Fill) baked = tints_.Use(op.texture, op.tint) || baked;
+  // A baked copy blends a level or so away from the tinted one: the picture and the screen are
+  // made again whole, so that no part of them is left the way the tinted copy drew it.
+  if (baked) backdropOps_.clear();
 
   // How many frames each copy has stayed as it is at its place in the list.
   steady_.resize(ops.size(), 0);
@@ -149,19 +188,20 @@ bool FrameCompositor::Draw(const std::vector<DrawOp>& ops, int width, int height
     kept = backdropOps_.size();
     backdrop = kept == settled && backdrop_;
   }
-  if (keepsPicture_ && !alwaysDraw_ && !last_.empty() && FindChanges(ops)) {
+  if (keepsPicture_ && !alwaysDraw_ && !last_.empty() && !baked && FindChanges(ops)) {
     DrawParts(ops, backdrop ? kept : 0, backdrop);
   } else {
     std::size_t next = 0;
     if (backdrop) {
       const SDL_Rect screen{0, 0, width_, height_};
-      SDL_RenderCopy(renderer_, backdrop_, nullptr, &screen);
+      CopyPicture(screen);
       next = kept;
     }
     for (; next < ops.size(); ++next) Run(ops[next]);
     redrawn_ = static_cast<long long>(width_) * height_;
   }
   last_.assign(ops.begin(), ops.end());
+  if (baking_) tints_.EndFrame();
   return true;
 }
 
@@ -212,7 +252,7 @@ void FrameCompositor::DrawParts(const std::vector<DrawOp>& ops, std::size_t firs
   redrawn_ = 0;
   for (const SDL_Rect& part : changed_) {
     SDL_RenderSetClipRect(renderer_, &part);
-    if (backdrop) SDL_RenderCopy(renderer_, backdrop_, &part, &part);
+    if (backdrop) CopyPicture(part);
     for (std::size_t i = backdrop ? first : 0; i < ops.size(); ++i) {
       const SDL_Rect reach = Reach(ops[i]);
       if (SDL_HasIntersection(&reach, &part)) Run(ops[i]);

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/desktop/tinted_copies.h"
+
 namespace marble::desktop {
 
 struct DrawOp {
@@ -51,11 +53,15 @@ class FrameCompositor {
   std::size_t composited() const { return backdropOps_.size(); }
   // The pixels the last frame drew again, out of the screen's, for tests and benchmarks.
   long long redrawnPixels() const { return redrawn_; }
+  // The tinted textures drawn from copies with their tint baked in, for tests.
+  const TintedCopies& tints() const { return tints_; }
   // The copies the last drawn frame turned as it drew them (SDL turns the whole texture each time).
   int turnedCopies() const { return turned_; }
 
  private:
   void Run(const DrawOp& op);
+  // Copies `part` of the composited picture to the same place on the screen.
+  void CopyPicture(const SDL_Rect& part);
   void Composite(const std::vector<DrawOp>& ops, std::size_t count);
   // The screen's parts where `ops` and the last frame's differ; false when that is most of it.
   bool FindChanges(const std::vector<DrawOp>& ops);
@@ -66,6 +72,9 @@ class FrameCompositor {
   std::vector<SDL_Rect> changed_;  // reused
   std::vector<int> steady_;        // frames each copy has stayed as it is
   SDL_Texture* backdrop_ = nullptr;
+  TintedCopies tints_;
+  bool baking_ = false;  // this frame draws tinted copies from their baked textures
+  std::uint32_t pictureFormat_ = SDL_PIXELFORMAT_ARGB8888;  // the composited picture's
   int width_ = 0, height_ = 0;
   std::uint64_t textures_ = 0;
   bool alwaysDraw_ = false;

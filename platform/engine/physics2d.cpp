@@ -57,7 +57,15 @@ float Thickness(const Collider2D::Shape& s) { return s.circle ? 2 * s.radius : 2
 }  // namespace
 
 Collider2D::Box Collider2D::SweptBox(const Shape& before, const Shape& after) {
-  const Bounds way = Union(BoundsOf(before), BoundsOf(after));
+  // Widened by the size of a shape's own numbers' rounding, so that shapes the touch tests find
+  // touching (edge to edge, after rounding) always have boxes that overlap; a circle's box takes
+  // the size of its radius, whatever its sign.
+  auto widened = [](const Shape& s) {
+    const Vec2 half = s.circle ? Vec2{std::fabs(s.radius), std::fabs(s.radius)} : Vec2{std::fabs(s.halfSize.x), std::fabs(s.halfSize.y)};
+    const float hair = 1e-6f * (std::fabs(s.center.x) + std::fabs(s.center.y) + half.x + half.y);
+    return Bounds{s.center - half - Vec2{hair, hair}, s.center + half + Vec2{hair, hair}};
+  };
+  const Bounds way = Union(widened(before), widened(after));
   return {way.min, way.max};
 }
 

@@ -32,7 +32,7 @@ class Collider2D : public Component {
   // touch somewhere on the way, so that a shape moved fast does not pass through another unseen.
   static bool SweptShapesTouch(const Shape& a0, const Shape& a1, const Shape& b0, const Shape& b1);
   // The box around a shape's way from `before` to `after`: two shapes whose boxes are apart
-  // cannot touch on their way.
+  // cannot touch on their way (SweptShapesTouch is false for them).
   struct Box {
     Vec2 min, max;
   };

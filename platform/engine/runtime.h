@@ -18,6 +18,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/async_operation.h"
+#include "platform/engine/broad_phase.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/main_thread.h"
@@ -335,6 +336,9 @@ class Engine {
 
   std::vector<std::pair<ObjectId, ObjectId>> touching_, touchingNext_;  // contact pairs, sorted
   std::vector<ContactCandidate> contactScratch_;
+  std::vector<Collider2D::Box> contactBoxes_;
+  std::vector<BoxPair> contactPairs_;
+  BroadPhase broadPhase_;
   std::uint64_t fixedStep_ = 0;  // physics steps taken
 
   std::vector<LogSink*> logSinks_;

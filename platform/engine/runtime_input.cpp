@@ -158,24 +158,23 @@ void Engine::DetectContacts() {
     c->lastShape = shape;
     c->lastStep = fixedStep_;
   }
-  // Sort and sweep: the shapes in order of their ways' left edges, each set only against those
-  // that start before its way ends, so far-apart shapes cost nothing. The pairs are sorted after.
-  std::sort(contactScratch_.begin(), contactScratch_.end(),
-            [](const ContactCandidate& a, const ContactCandidate& b) { return a.way.min.x < b.way.min.x; });
+  // Only shapes whose ways' boxes overlap can touch; the broad phase finds those pairs without
+  // setting every shape against every other. The pairs are sorted after, so the order the broad
+  // phase finds them in does not matter.
+  contactBoxes_.clear();
+  for (const ContactCandidate& c : contactScratch_) contactBoxes_.push_back(c.way);
+  broadPhase_.FindPairs(contactBoxes_, contactPairs_);
   touchingNext_.clear();
-  for (std::size_t i = 0; i < contactScratch_.size(); ++i) {
-    const ContactCandidate& a = contactScratch_[i];
-    for (std::size_t j = i + 1; j < contactScratch_.size() && contactScratch_[j].way.min.x <= a.way.max.x; ++j) {
-      const ContactCandidate& b = contactScratch_[j];
-      if (b.way.min.y > a.way.max.y || a.way.min.y > b.way.max.y) continue;
-      if (&a.collider->gameObject() == &b.collider->gameObject()) continue;
-      // Shapes without a body never meet; the shapes of one body never meet each other.
-      if (a.body == b.body) continue;
-      if (!Collider2D::SweptShapesTouch(a.before, a.shape, b.before, b.shape)) continue;
-      ObjectId x = a.collider->id(), y = b.collider->id();
-      if (IdLess(y, x)) std::swap(x, y);
-      touchingNext_.emplace_back(x, y);
-    }
+  for (const BoxPair pair : contactPairs_) {
+    const ContactCandidate& a = contactScratch_[pair.first];
+    const ContactCandidate& b = contactScratch_[pair.second];
+    if (&a.collider->gameObject() == &b.collider->gameObject()) continue;
+    // Shapes without a body never meet; the shapes of one body never meet each other.
+    if (a.body == b.body) continue;
+    if (!Collider2D::SweptShapesTouch(a.before, a.shape, b.before, b.shape)) continue;
+    ObjectId x = a.collider->id(), y = b.collider->id();
+    if (IdLess(y, x)) std::swap(x, y);
+    touchingNext_.emplace_back(x, y);
   }
   std::sort(touchingNext_.begin(), touchingNext_.end(), PairLess);
   for (const auto& pair : touchingNext_) {
