@@ -60,6 +60,7 @@ std::optional<std::tm> NotificationController::ReadFirstStart(const std::string&
 }
 
 void NotificationController::Push_Notification() {
+  engine::LocalNotifications::Batch batch(engine::LocalNotifications::Current());
   const std::time_t now = engine::LocalClock::Current().Now();
   const std::tm local = engine::LocalClock::ToLocal(now);
   const int count = static_cast<int>(Days(notificationData).size());

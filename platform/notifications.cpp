@@ -101,7 +101,7 @@ void LocalNotifications::ShowDue() {
     pending_.erase(pending_.begin());
   }
   if (due.empty()) return;
-  Save();  // before showing: a crash while showing must not show them twice
+  SaveNow();  // before showing: a crash while showing must not show them twice
   for (const ScheduledNotification& n : due) Show(n, false);
 }
 
@@ -121,7 +121,26 @@ void LocalNotifications::WatchNextFrame() {
   });
 }
 
-void LocalNotifications::Save() const {
+LocalNotifications::Batch::Batch(LocalNotifications& queue) : queue_(queue) { ++queue_.batches_; }
+
+LocalNotifications::Batch::~Batch() {
+  if (--queue_.batches_ > 0 || !queue_.unsaved_) return;
+  try {
+    queue_.SaveNow();
+  } catch (const std::exception& e) {  // a destructor must not throw, even for text JSON cannot hold
+    Debug::LogError(std::string("notifications: ") + e.what());
+  }
+}
+
+void LocalNotifications::Save() {
+  if (batches_ > 0)
+    unsaved_ = true;
+  else
+    SaveNow();
+}
+
+void LocalNotifications::SaveNow() {
+  unsaved_ = false;
   if (!storage_) return;
   if (std::string error = WriteFileAtomically(*storage_, SerializeNotifications(pending_), durability_); !error.empty())
     Debug::LogError("notifications: " + error);

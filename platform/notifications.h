@@ -68,6 +68,19 @@ class LocalNotifications : public PlatformService<NotificationDisplay> {
   void Cancel(std::int32_t id);
   void CancelAll();
 
+  // While one is open, the queue's changes are written to its file once, when the outermost one
+  // closes: a plan rescheduled whole is one write, not one per notification.
+  class Batch {
+   public:
+    explicit Batch(LocalNotifications& queue);
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    LocalNotifications& queue_;
+  };
+
   // Oldest first by firing time.
   const std::vector<ScheduledNotification>& pending() const { return pending_; }
   // Shows what is due by now; the frame loop calls it through a posted look.
@@ -75,7 +88,9 @@ class LocalNotifications : public PlatformService<NotificationDisplay> {
 
  private:
   void Show(const ScheduledNotification& notification, bool late);
-  void Save() const;
+  // Writes the queue, or, while a batch is open, when it closes.
+  void Save();
+  void SaveNow();
   void WatchNextFrame();
 
   std::vector<ScheduledNotification> pending_;
@@ -83,6 +98,8 @@ class LocalNotifications : public PlatformService<NotificationDisplay> {
   StoreDurability durability_ = StoreDurability::Durable;
   std::vector<ScheduledNotification> late_;  // fell due while the game was closed; shown at the first frame
   bool watching_ = false;
+  int batches_ = 0;       // batches open
+  bool unsaved_ = false;  // changed while a batch is open
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -13,7 +13,84 @@ std::optional<std::string> ReadAssetName(const Json& j, LoadContext& ctx) {
   return j.get<std::string>();
 }
 
+namespace {
+
+// One folder named any way ("data", "/game/data/", "/game/levels/../data") is one key.
+std::string FolderKey(const std::filesystem::path& root) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(root, error);
+  std::filesystem::path folder = (error ? root : absolute).lexically_normal();
+  if (!folder.has_filename() && folder != folder.root_path()) folder = folder.parent_path();
+  return folder.string();
+}
+
+}  // namespace
+
+AssetDatabase::AssetDatabase(std::filesystem::path root) : root_(std::move(root)), folder_(FolderKey(root_)) {}
+
 std::filesystem::path AssetDatabase::PathOf(const std::string& name) const { return root_ / (name + ".json"); }
+
+std::shared_ptr<const LoadedAsset> AssetDatabase::Find(std::type_index type, const std::string& name) {
+  if (auto it = cache_.find({type, name}); it != cache_.end()) return it->second;
+  std::shared_ptr<const LoadedAsset> kept = LoadedAssets::Find(folder_, type, name);
+  if (!kept) return nullptr;
+  const std::vector<const LoadedAsset*> tree = LoadedAssets::Tree(*kept);
+  for (const LoadedAsset* part : tree) {
+    // A part this database already read on its own stays the one its holders see.
+    if (auto it = cache_.find({part->type, part->name}); it != cache_.end() && it->second.get() != part) return nullptr;
+    for (const FileStamp& file : part->files)
+      if (!file.StillHolds()) return nullptr;
+  }
+  // The parts are taken too, so that loading one of them later gives the same copy.
+  cache_.emplace(std::make_pair(type, name), kept);
+  for (const LoadedAsset* part : tree)
+    for (const auto& used : part->uses) cache_.emplace(std::make_pair(used->type, used->name), used);
+  return kept;
+}
+
+std::shared_ptr<const LoadedAsset> AssetDatabase::Keep(LoadedAsset loaded) {
+  auto kept = std::make_shared<const LoadedAsset>(std::move(loaded));
+  cache_[{kept->type, kept->name}] = kept;
+  if (kept->shareable) LoadedAssets::Keep(folder_, kept);
+  return kept;
+}
+
+void AssetDatabase::Used(const std::shared_ptr<const LoadedAsset>& loaded) {
+  if (!reading_.empty()) reading_.back()->uses.push_back(loaded);
+}
+
+void AssetDatabase::WillRead(const std::filesystem::path& file) {
+  if (reading_.empty()) return;
+  if (std::optional<FileStamp> stamp = FileStamp::Before(file))
+    reading_.back()->files.push_back(std::move(*stamp));
+  else
+    reading_.back()->shareable = false;
+}
+
+std::string AssetDatabase::ReadText(const std::filesystem::path& file, const std::string& shown) {
+  std::string text;
+  std::optional<FileStamp> stamp = FileStamp::Read(file, text);
+  if (!stamp) throw DataError(shown + ": the file cannot be read");
+  if (!reading_.empty()) reading_.back()->files.push_back(std::move(*stamp));
+  return text;
+}
+
+AssetDatabase::Reading::Reading(AssetDatabase& db, std::type_index type, const std::string& name)
+    : db_(db), loaded_(type, name) {
+  db_.reading_.push_back(&loaded_);
+}
+
+AssetDatabase::Reading::~Reading() { db_.reading_.pop_back(); }
+
+LoadedAsset AssetDatabase::Reading::Finish(std::shared_ptr<const void> value, bool shareable) {
+  loaded_.value = std::move(value);
+  // An asset used by several fields is one dependency.
+  std::sort(loaded_.uses.begin(), loaded_.uses.end());
+  loaded_.uses.erase(std::unique(loaded_.uses.begin(), loaded_.uses.end()), loaded_.uses.end());
+  loaded_.shareable = loaded_.shareable && shareable;
+  for (const auto& used : loaded_.uses) loaded_.shareable = loaded_.shareable && used->shareable;
+  return std::move(loaded_);
+}
 
 AssetDatabase::Guard::Guard(AssetDatabase& db, const std::string& name) : db_(db), name_(name) {
   if (!db_.loading_.insert(name).second)
@@ -26,7 +103,7 @@ std::shared_ptr<const Prefab> AssetDatabase::LoadPrefab(const std::string& name)
   const std::filesystem::path file = PathOf(name);
   const std::string shown = file.string();
   if (!std::filesystem::exists(file)) throw DataError(shown + ": there is no template named '" + name + "'");
-  const Json data = ReadJsonFile(file, shown);
+  const Json data = ParseJsonText(ReadText(file, shown), shown);
   if (!data.is_object() || !data.contains("template") || !data["template"].is_object())
     throw DataError(shown + ": a template file is an object with one \"template\" object");
   for (const auto& [key, value] : data.items())
@@ -39,7 +116,7 @@ void AssetDatabase::ReadRecord(const std::string& name, const TypeInfo& type, vo
   const std::filesystem::path file = PathOf(name);
   const std::string shown = file.string();
   if (!std::filesystem::exists(file)) throw DataError(shown + ": there is no asset named '" + name + "'");
-  const Json data = ReadJsonFile(file, shown);
+  const Json data = ParseJsonText(ReadText(file, shown), shown);
   if (!data.is_object() || !data.contains("asset") || !data["asset"].is_string())
     throw DataError(shown + ": an asset file names its type in \"asset\"");
   if (data["asset"].get<std::string>() != type.name())

@@ -11,8 +11,10 @@
 #include <set>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/loaded_assets.h"
 #include "platform/engine/reflection.h"
 
 namespace marble::engine {
@@ -62,22 +64,30 @@ class Asset {
 
 class AssetDatabase {
  public:
-  explicit AssetDatabase(std::filesystem::path root) : root_(std::move(root)) {}
+  explicit AssetDatabase(std::filesystem::path root);
   const std::filesystem::path& root() const { return root_; }
   std::filesystem::path PathOf(const std::string& name) const;
 
-  // Reads (once) and returns the asset; throws DataError naming the file, object and field.
+  // Reads (once) and returns the asset; throws DataError naming the file, object and field. What
+  // another database on the same folder read is taken as it is while its files are unchanged.
   template <class T>
   std::shared_ptr<const T> Load(const std::string& name) {
-    const auto key = std::make_pair(std::type_index(typeid(T)), name);
-    if (auto it = cache_.find(key); it != cache_.end()) return std::static_pointer_cast<const T>(it->second);
-    std::shared_ptr<const T> loaded = LoadUncached<T>(name);
-    cache_[key] = loaded;
-    return loaded;
+    const std::type_index type(typeid(T));
+    std::shared_ptr<const LoadedAsset> loaded = Find(type, name);
+    if (!loaded) {
+      Reading reading(*this, type, name);
+      std::shared_ptr<const void> value = LoadUncached<T>(name);
+      loaded = Keep(reading.Finish(std::move(value), !ChangedInMemory<T>));
+    }
+    Used(loaded);
+    return std::static_pointer_cast<const T>(loaded->value);
   }
 
   // Names of the assets of one folder ("levels"), sorted.
   std::vector<std::string> List(const std::string& folder) const;
+
+  // A kind with a file format of its own says which file it is about to read.
+  void WillRead(const std::filesystem::path& file);
 
  private:
   template <class T>
@@ -98,6 +108,28 @@ class AssetDatabase {
   }
   std::shared_ptr<const Prefab> LoadPrefab(const std::string& name);
   void ReadRecord(const std::string& name, const TypeInfo& type, void* record);
+  // The file's text, stamped for the asset being read.
+  std::string ReadText(const std::filesystem::path& file, const std::string& shown);
+
+  // This database's copy, else the process's while its files hold (taken with what it used).
+  std::shared_ptr<const LoadedAsset> Find(std::type_index type, const std::string& name);
+  std::shared_ptr<const LoadedAsset> Keep(LoadedAsset loaded);
+  // The asset being read uses `loaded`, so its files are among the ones it depends on.
+  void Used(const std::shared_ptr<const LoadedAsset>& loaded);
+
+  // Collects the files and assets one asset is read from, while it is read.
+  class Reading {
+   public:
+    Reading(AssetDatabase& db, std::type_index type, const std::string& name);
+    ~Reading();
+    Reading(const Reading&) = delete;
+    Reading& operator=(const Reading&) = delete;
+    LoadedAsset Finish(std::shared_ptr<const void> value, bool shareable);
+
+   private:
+    AssetDatabase& db_;
+    LoadedAsset loaded_;
+  };
 
   // Refuses an asset that refers back to itself while it is being read.
   class Guard {
@@ -111,7 +143,9 @@ class AssetDatabase {
   };
 
   std::filesystem::path root_;
-  std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> cache_;
+  std::string folder_;  // the root as the process's store knows it
+  std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const LoadedAsset>> cache_;
+  std::vector<LoadedAsset*> reading_;  // innermost last
   std::set<std::string> loading_;
 };
 

@@ -37,6 +37,7 @@ std::shared_ptr<const AudioClip> AudioClip::LoadAsset(AssetDatabase& assets, con
   clip->name = name;
   clip->file = assets.root() / (name + ".wav");
   const std::string shown = clip->file.string();
+  assets.WillRead(clip->file);
   std::ifstream in(clip->file, std::ios::binary);
   if (!in) throw DataError(shown + ": there is no sound named '" + name + "'");
 

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/engine/assets.h"
+#include "platform/engine/file_stamp.h"
 #include "platform/engine/json.h"
 
 namespace marble::engine {
@@ -50,11 +51,12 @@ std::size_t OffsetOfQuotedToken(const std::string& content, const std::string& m
 }  // namespace
 
 Json ReadJsonFile(const std::filesystem::path& file, const std::string& shownName) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw DataError(shownName + ": the file cannot be read");
-  std::stringstream text;
-  text << in.rdbuf();
-  const std::string content = text.str();
+  std::string content;
+  if (!ReadFileBytes(file, content)) throw DataError(shownName + ": the file cannot be read");
+  return ParseJsonText(content, shownName);
+}
+
+Json ParseJsonText(const std::string& content, const std::string& shownName) {
   try {
     return Json::parse(content);
   } catch (const Json::parse_error& e) {

@@ -16,6 +16,8 @@ class AssetDatabase;
 
 // Parses a file's JSON; a syntax error becomes a DataError naming the file, line and column.
 Json ReadJsonFile(const std::filesystem::path& file, const std::string& shownName);
+// The same for a file's text already read.
+Json ParseJsonText(const std::string& content, const std::string& shownName);
 
 // Builds the object trees of `objects` (a JSON list) outside every scene. Nothing runs on them;
 // on any error nothing is kept and a DataError names the file, the object and the field.

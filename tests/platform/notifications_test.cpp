@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "tests/support/clock_fixture.h"
 #include "tests/support/game_fixture.h"
 
@@ -101,6 +104,33 @@ TEST_F(LocalNotificationsTest, AQueueFileThatCannotBeReadIsMovedAsideAndTheQueue
   EXPECT_NE(Errors()[0].find("moved to"), std::string::npos) << Errors()[0];
   service.Schedule(Request(4, 60));
   EXPECT_EQ(StartAt(start).pending().size(), 1u);
+}
+
+TEST_F(LocalNotificationsTest, ABatchWritesTheQueueWhenItsOutermostScopeCloses) {
+  auto& service = StartAt(start);
+  service.Schedule(Request(1, 60));
+  const auto stored = [&] {
+    std::vector<std::int32_t> ids;
+    std::ifstream in(player / "notifications.json");
+    std::ostringstream text;
+    text << in.rdbuf();
+    for (const auto& n : engine::ParseNotifications(text.str())) ids.push_back(n.request.id);
+    return ids;
+  };
+  {
+    engine::LocalNotifications::Batch outer(service);
+    service.CancelAll();
+    {
+      engine::LocalNotifications::Batch inner(service);
+      service.Schedule(Request(2, 60));
+      service.Schedule(Request(3, 120));
+    }
+    EXPECT_EQ(stored(), std::vector<std::int32_t>{1}) << "the outer batch is still open";
+    service.Schedule(Request(4, 180));
+  }
+  EXPECT_EQ(stored(), (std::vector<std::int32_t>{2, 3, 4}));
+  service.Cancel(2);
+  EXPECT_EQ(stored(), (std::vector<std::int32_t>{3, 4})) << "outside a batch every change is written";
 }
 
 TEST_F(LocalNotificationsTest, WhatIsAskedAndShownGoesToTheTrace) {
