@@ -89,4 +89,11 @@ class Component : public Object {
   std::vector<std::uint64_t> routineIds_, invokeIds_;
 };
 
+namespace detail {
+// `c` as a T, or nullptr. For a component type T it is answered from what the component's type
+// has learnt (see TypeInfo::Is), not by a dynamic_cast; defined in reflection.h.
+template <class T>
+T* ComponentAs(Component& c);
+}  // namespace detail
+
 }  // namespace marble::engine

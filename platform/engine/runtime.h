@@ -91,7 +91,7 @@ class Engine {
   T* FindObjectOfType() const {
     for (Component* c : live_)
       if (!c->destroying_ && c->isActiveAndEnabled())
-        if (auto* typed = dynamic_cast<T*>(c)) return typed;
+        if (auto* typed = detail::ComponentAs<T>(*c)) return typed;
     return nullptr;
   }
   // Every live, active and enabled component of type T, in the order they came alive.
@@ -100,7 +100,7 @@ class Engine {
     std::vector<T*> found;
     for (Component* c : live_)
       if (!c->destroying_ && c->isActiveAndEnabled())
-        if (auto* typed = dynamic_cast<T*>(c)) found.push_back(typed);
+        if (auto* typed = detail::ComponentAs<T>(*c)) found.push_back(typed);
     return found;
   }
   // The first live component whose registered type name is `typeName`.
