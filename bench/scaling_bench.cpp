@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -91,11 +92,22 @@ double Exponent(double smallCost, double largeCost, int small, int large) {
   return std::log(largeCost / smallCost) / std::log(static_cast<double>(large) / small);
 }
 
+// The least of a few measurements: other work on the machine only ever adds time.
+Costs Least(int count, int rounds) {
+  Costs least = Measure(count);
+  for (int i = 1; i < rounds; ++i) {
+    const Costs next = Measure(count);
+    least.frame = std::min(least.frame, next.frame);
+    least.teardown = std::min(least.teardown, next.teardown);
+  }
+  return least;
+}
+
 void BM_GrowthWithColliders(benchmark::State& state) {
   const std::vector<int> sizes{100, 200, 400, 800, 1600};
   for (auto _ : state) {
     std::vector<Costs> costs;
-    for (int size : sizes) costs.push_back(Measure(size));
+    for (int size : sizes) costs.push_back(Least(size, 3));
     for (std::size_t i = 0; i < sizes.size(); ++i) {
       state.counters["frame_us_" + std::to_string(sizes[i])] = costs[i].frame * 1e6;
       state.counters["teardown_ms_" + std::to_string(sizes[i])] = costs[i].teardown * 1e3;

@@ -70,7 +70,8 @@ FrameCompositor::~FrameCompositor() {
 
 void FrameCompositor::Forget() {
   last_.clear();
-  backdropOps_.clear();
+  sweep_.clear();
+  members_ = 0;
 }
 
 void FrameCompositor::Run(const DrawOp& op) {
@@ -121,8 +122,32 @@ void FrameCompositor::CopyPicture(const SDL_Rect& part) {
   SDL_RenderCopy(renderer_, backdrop_, &part, &part);
 }
 
-void FrameCompositor::Composite(const std::vector<DrawOp>& ops, std::size_t count) {
-  backdropOps_.clear();
+std::size_t FrameCompositor::Choose(const std::vector<DrawOp>& ops, bool lift) {
+  // A settled copy goes into the picture, under everything drawn over it each frame, when no copy
+  // left out below it may reach any of its pixels: it then looks the same whichever is drawn first.
+  chosen_.assign(ops.size(), 0);
+  blockers_.clear();
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < ops.size(); ++i) {
+    bool in = steady_[i] >= kSettledFrames && (lift || blockers_.empty());
+    if (in) {
+      const SDL_Rect reach = Reach(ops[i]);
+      for (const SDL_Rect& blocker : blockers_)
+        if (SDL_HasIntersection(&blocker, &reach)) {
+          in = false;
+          break;
+        }
+    }
+    chosen_[i] = in;
+    if (in) ++count;
+    else blockers_.push_back(sweep_[i]);
+  }
+  return count;
+}
+
+void FrameCompositor::Composite(const std::vector<DrawOp>& ops) {
+  pictureOps_.clear();
+  members_ = 0;
   if (!backdrop_) {
     backdrop_ = SDL_CreateTexture(renderer_, pictureFormat_, SDL_TEXTUREACCESS_TARGET, width_, height_);
     if (!backdrop_) return;
@@ -132,9 +157,35 @@ void FrameCompositor::Composite(const std::vector<DrawOp>& ops, std::size_t coun
   if (SDL_SetRenderTarget(renderer_, backdrop_) != 0) return;
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  for (std::size_t i = 0; i < count; ++i) Run(ops[i]);
+  for (std::size_t i = 0; i < ops.size(); ++i)
+    if (chosen_[i]) Run(ops[i]);
   SDL_SetRenderTarget(renderer_, previous);  // the window's viewport comes back with it
-  backdropOps_.assign(ops.begin(), ops.begin() + static_cast<std::ptrdiff_t>(count));
+  pictureOps_.assign(ops.begin(), ops.end());
+  inPicture_.assign(chosen_.begin(), chosen_.end());
+  guards_.assign(sweep_.begin(), sweep_.end());
+  members_ = static_cast<std::size_t>(std::count(inPicture_.begin(), inPicture_.end(), 1));
+  composedAt_ = frame_;
+}
+
+bool FrameCompositor::PictureHolds(const std::vector<DrawOp>& ops) const {
+  if (members_ == 0) return false;
+  const std::size_t made = pictureOps_.size();
+  for (std::size_t i = 0; i < made; ++i)
+    if (inPicture_[i] && (i >= ops.size() || !(ops[i] == pictureOps_[i]))) return false;
+  for (std::size_t i = 0; i < ops.size(); ++i) {
+    if (InPicture(i)) continue;
+    // A copy left out may move within the room it was given, or anywhere that misses the picture's
+    // copies above it; copies added on top (a burst of confetti) miss them all.
+    const SDL_Rect reach = Reach(ops[i]);
+    SDL_Rect within;
+    if (i < made && SDL_IntersectRect(&reach, &guards_[i], &within) && Same(within, reach)) continue;
+    for (std::size_t j = i + 1; j < made; ++j) {
+      if (!inPicture_[j]) continue;
+      const SDL_Rect member = Reach(pictureOps_[j]);
+      if (SDL_HasIntersection(&member, &reach)) return false;
+    }
+  }
+  return true;
 }
 
 bool FrameCompositor::Draw(const std::vector<DrawOp>& ops, int width, int height, std::uint64_t textures, bool plain) {
@@ -159,7 +210,7 @@ bool FrameCompositor::Draw(const std::vector<DrawOp>& ops, int width, int height
   }
   if (!alwaysDraw_ && !last_.empty() && ops == last_) {
     // Every copy stayed as it is for one more frame, though nothing is drawn.
-    for (int& frames : steady_) ++frames;
+    for (int& frames : steady_) settled_ = ++frames == kSettledFrames || settled_;
     return false;
   }
   turned_ = 0;
@@ -171,33 +222,40 @@ bool FrameCompositor::Draw(const std::vector<DrawOp>& ops, int width, int height
       if (op.kind != DrawOp::Kind::Fill) baked = tints_.Use(op.texture, op.tint) || baked;
   // A baked copy blends a level or so away from the tinted one: the picture and the screen are
   // made again whole, so that no part of them is left the way the tinted copy drew it.
-  if (baked) backdropOps_.clear();
+  if (baked) members_ = 0;
 
-  // How many frames each copy has stayed as it is at its place in the list.
+  // How many frames each copy has stayed as it is at its place in the list, and where it went.
+  // Copies added on top leave the places below as they were; copies gone may have moved them.
+  if (ops.size() < last_.size()) sweep_.clear();
   steady_.resize(ops.size(), 0);
-  for (std::size_t i = 0; i < ops.size(); ++i) steady_[i] = i < last_.size() && ops[i] == last_[i] ? steady_[i] + 1 : 0;
-  // The copies at the bottom that have stayed for a while: one that changes now and then (a
-  // blinking eye under the scenery) is left out, or the picture would be made again every frame.
-  std::size_t settled = 0;
-  while (settled < ops.size() && steady_[settled] >= kSettledFrames) ++settled;
-  std::size_t kept = backdropOps_.size();
-  bool backdrop = kept > 0 && kept <= ops.size() && std::equal(backdropOps_.begin(), backdropOps_.end(), ops.begin());
-  // Composite again when what settled reaches past the picture, or the picture no longer holds.
-  if ((backdrop && settled > kept) || (!backdrop && settled >= kFewestComposited)) {
-    Composite(ops, settled);
-    kept = backdropOps_.size();
-    backdrop = kept == settled && backdrop_;
+  sweep_.resize(ops.size(), SDL_Rect{0, 0, 0, 0});
+  for (std::size_t i = 0; i < ops.size(); ++i) {
+    steady_[i] = i < last_.size() && ops[i] == last_[i] ? steady_[i] + 1 : 0;
+    settled_ = steady_[i] == kSettledFrames || settled_;
+    const SDL_Rect reach = Reach(ops[i]);
+    sweep_[i] = SDL_RectEmpty(&sweep_[i]) ? reach : Union(sweep_[i], reach);
+  }
+  ++frame_;
+  bool backdrop = PictureHolds(ops);
+  // Composite again when the picture no longer holds, or a copy has settled. Copies above one
+  // that moves are lifted into it only while the picture is not being made again and again (a
+  // piece dragged across the screen): then it is the run of settled copies at the bottom.
+  if (!backdrop || settled_) {
+    settled_ = false;
+    const bool lift = frame_ - composedAt_ > kSettledFrames;
+    const std::size_t chosen = Choose(ops, lift);
+    if (chosen >= kFewestComposited && (!backdrop || chosen > members_)) Composite(ops);
+    backdrop = members_ > 0 && PictureHolds(ops);
   }
   if (keepsPicture_ && !alwaysDraw_ && !last_.empty() && !baked && FindChanges(ops)) {
-    DrawParts(ops, backdrop ? kept : 0, backdrop);
+    DrawParts(ops, backdrop);
   } else {
-    std::size_t next = 0;
     if (backdrop) {
       const SDL_Rect screen{0, 0, width_, height_};
       CopyPicture(screen);
-      next = kept;
     }
-    for (; next < ops.size(); ++next) Run(ops[next]);
+    for (std::size_t i = 0; i < ops.size(); ++i)
+      if (!backdrop || !InPicture(i)) Run(ops[i]);
     redrawn_ = static_cast<long long>(width_) * height_;
   }
   last_.assign(ops.begin(), ops.end());
@@ -248,12 +306,13 @@ bool FrameCompositor::FindChanges(const std::vector<DrawOp>& ops) {
   return area * 10 < Area(screen) * 7;
 }
 
-void FrameCompositor::DrawParts(const std::vector<DrawOp>& ops, std::size_t first, bool backdrop) {
+void FrameCompositor::DrawParts(const std::vector<DrawOp>& ops, bool backdrop) {
   redrawn_ = 0;
   for (const SDL_Rect& part : changed_) {
     SDL_RenderSetClipRect(renderer_, &part);
     if (backdrop) CopyPicture(part);
-    for (std::size_t i = backdrop ? first : 0; i < ops.size(); ++i) {
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+      if (backdrop && InPicture(i)) continue;
       const SDL_Rect reach = Reach(ops[i]);
       if (SDL_HasIntersection(&reach, &part)) Run(ops[i]);
     }

@@ -50,7 +50,7 @@ class FrameCompositor {
   void SetAlwaysDraw(bool always) { alwaysDraw_ = always; }
 
   // How many copies the composited picture holds, for tests.
-  std::size_t composited() const { return backdropOps_.size(); }
+  std::size_t composited() const { return members_; }
   // The pixels the last frame drew again, out of the screen's, for tests and benchmarks.
   long long redrawnPixels() const { return redrawn_; }
   // The tinted textures drawn from copies with their tint baked in, for tests.
@@ -62,15 +62,30 @@ class FrameCompositor {
   void Run(const DrawOp& op);
   // Copies `part` of the composited picture to the same place on the screen.
   void CopyPicture(const SDL_Rect& part);
-  void Composite(const std::vector<DrawOp>& ops, std::size_t count);
+  // Picks the copies the picture is to hold (`lift`: settled copies above ones left out too) and
+  // returns how many; Composite then makes the picture of them.
+  std::size_t Choose(const std::vector<DrawOp>& ops, bool lift);
+  void Composite(const std::vector<DrawOp>& ops);
+  // Whether the picture shows what its copies in `ops` would, with the rest drawn over it.
+  bool PictureHolds(const std::vector<DrawOp>& ops) const;
+  bool InPicture(std::size_t i) const { return i < inPicture_.size() && inPicture_[i]; }
   // The screen's parts where `ops` and the last frame's differ; false when that is most of it.
   bool FindChanges(const std::vector<DrawOp>& ops);
-  void DrawParts(const std::vector<DrawOp>& ops, std::size_t first, bool backdrop);
+  void DrawParts(const std::vector<DrawOp>& ops, bool backdrop);
 
   SDL_Renderer* renderer_;
-  std::vector<DrawOp> last_, backdropOps_;
+  std::vector<DrawOp> last_;
   std::vector<SDL_Rect> changed_;  // reused
   std::vector<int> steady_;        // frames each copy has stayed as it is
+  std::vector<SDL_Rect> sweep_;    // where each copy has been since the list last changed length
+  // The composited picture: the list it was made from, which of its copies it holds, the room
+  // each copy left out was given to move in, and how many it holds.
+  std::vector<DrawOp> pictureOps_;
+  std::vector<char> inPicture_, chosen_;
+  std::vector<SDL_Rect> guards_, blockers_;
+  std::size_t members_ = 0;
+  long long frame_ = 0, composedAt_ = 0;  // drawn frames
+  bool settled_ = false;                  // a copy has settled since the picture was last chosen
   SDL_Texture* backdrop_ = nullptr;
   TintedCopies tints_;
   bool baking_ = false;  // this frame draws tinted copies from their baked textures

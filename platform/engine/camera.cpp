@@ -16,7 +16,6 @@ Camera* Camera::main() {
 }
 
 void Camera::OnEnterWorld(Engine& engine) { engine.cameras().push_back(this); }
-void Camera::OnLeaveWorld(Engine& engine) { std::erase(engine.cameras(), this); }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
   const Engine& engine = Engine::Current();

@@ -21,7 +21,6 @@ class Camera : public Component {
 
  protected:
   void OnEnterWorld(Engine& engine) override;
-  void OnLeaveWorld(Engine& engine) override;
 };
 
 }  // namespace marble::engine

@@ -3,8 +3,10 @@
 // moments (see docs/architecture.md for the frame order); inactive objects and disabled
 // components receive none of them.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/object.h"
 #include "platform/engine/routine.h"
@@ -66,7 +68,8 @@ class Component : public Object {
  protected:
   Component() = default;
 
-  // Engine-side components keep per-kind lists (colliders, buttons, cameras) through these.
+  // Engine-side components keep per-kind lists (colliders, buttons, cameras) through these. The
+  // engine's own lists drop destroyed components all at once, before they are freed.
   virtual void OnEnterWorld(Engine&) {}
   virtual void OnLeaveWorld(Engine&) {}
 
@@ -81,6 +84,16 @@ class Component : public Object {
   bool started_ = false;    // Start has run
   bool live_ = false;       // OnEnable has run and OnDisable has not
   bool destroying_ = false; // destruction has begun
+  // The engine's routines and deferred calls of this component, by id, so that stopping or
+  // cancelling them costs what this component has, not what the scene has.
+  std::vector<std::uint64_t> routineIds_, invokeIds_;
 };
+
+namespace detail {
+// `c` as a T, or nullptr. For a component type T it is answered from what the component's type
+// has learnt (see TypeInfo::Is), not by a dynamic_cast; defined in reflection.h.
+template <class T>
+T* ComponentAs(Component& c);
+}  // namespace detail
 
 }  // namespace marble::engine

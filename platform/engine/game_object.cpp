@@ -59,6 +59,9 @@ Component* GameObject::GetComponentByTypeName(std::string_view typeName) const {
 
 Component& GameObject::AddComponent(std::unique_ptr<Component> component, const TypeInfo& type) {
   Component& added = *component;
+  // Lookups trust a component's type to be its most derived one.
+  if (typeid(added) != type.cppType())
+    throw EngineError("a " + ShortTypeName(typeid(added)) + " cannot be added to '" + name_ + "' as a " + type.name());
   added.owner_ = this;
   added.type_ = &type;
   components_.push_back(std::move(component));

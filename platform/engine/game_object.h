@@ -45,14 +45,14 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_)
-      if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+      if (auto* typed = detail::ComponentAs<T>(*c)) return typed;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
     for (auto& c : components_)
-      if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
+      if (auto* typed = detail::ComponentAs<T>(*c)) found.push_back(typed);
     return found;
   }
   template <class T>
@@ -68,7 +68,8 @@ class GameObject final : public Object {
 
   template <class T>
   T& AddComponent();
-  // Adds an already built component; runs its creation step at once when the object is live.
+  // Adds an already built component of exactly the given type (anything else is refused); runs
+  // its creation step at once when the object is live.
   Component& AddComponent(std::unique_ptr<Component> component, const TypeInfo& type);
 
   // Makes a detached tree the last child of this object, keeping its local placement.

@@ -8,7 +8,6 @@
 namespace marble::engine {
 
 void Collider2D::OnEnterWorld(Engine& engine) { engine.colliders().push_back(this); }
-void Collider2D::OnLeaveWorld(Engine& engine) { std::erase(engine.colliders(), this); }
 
 namespace {
 Vec2 Center(const Collider2D& c) {

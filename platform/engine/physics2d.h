@@ -44,7 +44,6 @@ class Collider2D : public Component {
 
  protected:
   void OnEnterWorld(Engine& engine) override;
-  void OnLeaveWorld(Engine& engine) override;
 };
 
 class BoxCollider2D : public Collider2D {

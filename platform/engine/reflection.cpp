@@ -7,6 +7,11 @@
 
 namespace marble::engine {
 
+std::uint32_t detail::NewLookupKey() {
+  static std::atomic<std::uint32_t> next{0};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 std::string LoadContext::Location() const {
   std::string where = file_;
   if (!object_.empty()) where += ": object '" + object_ + "'";

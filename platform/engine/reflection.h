@@ -9,6 +9,7 @@
 //   MARBLE_COMPONENT(SpawnLevel)   // in the .cpp: makes the type known by name to scene data
 
 #include <algorithm>
+#include <atomic>
 #include <concepts>
 #include <cstdint>
 #include <cstring>
@@ -19,6 +20,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -359,9 +361,29 @@ class TypeInfo {
 
   static void RegisterComponent(const TypeInfo& type);
 
+  // The C++ type this describes.
+  const std::type_info& cppType() const { return *cppType_; }
+
+  // Whether a component of this type is also of the class a lookup asks for (itself or a base),
+  // the lookup's class named by `key` (detail::LookupKey). Every component of one type gives the
+  // same answer, so `check` (the cast) runs once per type and class, and its answer is kept.
+  static constexpr std::uint32_t kLookupKeys = 256;
+  bool Is(std::uint32_t key, bool (*check)(const Component&), const Component& c) const {
+    if (key >= kLookupKeys || !answers_) return check(c);
+    std::uint8_t known = answers_[key].load(std::memory_order_relaxed);
+    if (known == kUnknown) {
+      known = check(c) ? kYes : kNo;
+      answers_[key].store(known, std::memory_order_relaxed);
+    }
+    return known == kYes;
+  }
+
  private:
   template <class T>
   friend class Reflector;
+  enum : std::uint8_t { kUnknown, kYes, kNo };
+  const std::type_info* cppType_ = nullptr;
+  std::unique_ptr<std::atomic<std::uint8_t>[]> answers_;  // by lookup key; components only
   std::string name_;
   std::vector<FieldInfo> fields_;
   std::vector<MethodInfo> methods_;
@@ -428,8 +450,10 @@ template <class T>
 const TypeInfo& TypeInfo::Of() {
   static const TypeInfo info = [] {
     TypeInfo built;
+    built.cppType_ = &typeid(T);
     built.name_ = ShortTypeName(typeid(T));
     if constexpr (std::is_base_of_v<Component, T>) {
+      built.answers_ = std::make_unique<std::atomic<std::uint8_t>[]>(kLookupKeys);
       if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
         built.create_ = [] { return std::unique_ptr<Component>(new T()); };
       built.toSelf_ = [](Component* c) -> void* { return static_cast<T*>(c); };
@@ -453,6 +477,27 @@ struct FieldCodec<R> {
 };
 
 namespace detail {
+
+// A small number for each class a component lookup asks for, given out on first use.
+std::uint32_t NewLookupKey();
+template <class T>
+std::uint32_t LookupKey() {
+  static const std::uint32_t key = NewLookupKey();
+  return key;
+}
+
+template <class T>
+T* ComponentAs(Component& c) {
+  if constexpr (std::is_same_v<T, Component>) {
+    return &c;
+  } else if constexpr (std::is_base_of_v<Component, T> && requires(Component* p) { static_cast<T*>(p); }) {
+    constexpr auto check = [](const Component& x) { return dynamic_cast<const T*>(&x) != nullptr; };
+    return c.type().Is(LookupKey<T>(), check, c) ? static_cast<T*>(&c) : nullptr;
+  } else {
+    return dynamic_cast<T*>(&c);  // an interface beside Component, or a virtual base
+  }
+}
+
 template <class T>
 bool RegisterComponentType() {
   TypeInfo::RegisterComponent(TypeInfo::Of<T>());

@@ -4,8 +4,10 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/engine/camera.h"
 #include "platform/engine/json.h"
 #include "platform/engine/scene_data.h"
+#include "platform/engine/ui.h"
 
 namespace marble::engine {
 
@@ -47,7 +49,6 @@ Engine::~Engine() {
   for (RoutineEntry& r : routines_)
     if (r.handle) r.handle.destroy();
   routines_.clear();
-  routineOwners_.Clear();
   UnloadScenes();
   MarkRoots(*kept_);
   std::vector<Object*> none;
@@ -333,23 +334,59 @@ void Engine::MarkForDestruction(GameObject& o) {
   for (std::size_t i = 0; i < o.children_.size(); ++i) MarkForDestruction(*o.children_[i]);
 }
 
+namespace {
+
+// Takes the listed tops out of the lists that own them into `freed`, at their places in `tops`,
+// walking each list once however many tops it holds.
+template <class T>
+void TakeOut(std::vector<std::vector<std::unique_ptr<T>>*>& lists, const std::vector<std::pair<Object*, std::size_t>>& sortedTops,
+             std::vector<std::unique_ptr<Object>>& freed) {
+  std::sort(lists.begin(), lists.end());
+  lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
+  for (auto* list : lists) {
+    for (auto& item : *list) {
+      Object* self = item.get();
+      auto it = std::lower_bound(sortedTops.begin(), sortedTops.end(), self,
+                                 [](const auto& top, Object* key) { return std::less<Object*>{}(top.first, key); });
+      if (it != sortedTops.end() && it->first == self) freed[it->second] = std::move(item);
+    }
+    std::erase(*list, nullptr);
+  }
+}
+
+}  // namespace
+
 void Engine::FinishDestruction(std::vector<Object*>& tops) {
-  std::erase_if(live_, [](Component* c) { return c->destroying_; });
-  std::erase_if(invokes_, [this](const InvokeEntry& e) {
+  auto destroying = [](const Component* c) { return c->destroying_; };
+  std::erase_if(live_, destroying);
+  std::erase_if(colliders_, destroying);
+  std::erase_if(buttons_, destroying);
+  std::erase_if(images_, destroying);
+  std::erase_if(cameras_, destroying);
+  std::erase_if(invokes_, [](const InvokeEntry& e) {
     if (!e.done && ObjectRegistry::Resolve(e.owner)) return false;
-    invokeOwners_.Remove(e.owner);
+    ForgetId(e.owner, &Component::invokeIds_, e.id);
     return true;
   });
-  for (Object* top : tops) {
-    if (auto* component = dynamic_cast<Component*>(top)) {
-      auto& list = component->owner_->components_;
-      std::erase_if(list, [component](auto& c) { return c.get() == component; });
-      continue;
+  // Every top leaves the list that owns it, and they are freed in the order they were listed.
+  std::vector<std::pair<Object*, std::size_t>> sortedTops;
+  std::vector<std::vector<std::unique_ptr<Component>>*> componentLists;
+  std::vector<std::vector<std::unique_ptr<GameObject>>*> objectLists;
+  for (std::size_t i = 0; i < tops.size(); ++i) {
+    sortedTops.emplace_back(tops[i], i);
+    if (auto* component = dynamic_cast<Component*>(tops[i])) {
+      componentLists.push_back(&component->owner_->components_);
+    } else {
+      auto* object = static_cast<GameObject*>(tops[i]);
+      objectLists.push_back(object->parent_ ? &object->parent_->children_ : &object->scene_->roots_);
     }
-    auto* object = static_cast<GameObject*>(top);
-    auto& owner = object->parent_ ? object->parent_->children_ : object->scene_->roots_;
-    std::erase_if(owner, [object](auto& o) { return o.get() == object; });
   }
+  std::sort(sortedTops.begin(), sortedTops.end(),
+            [](const auto& a, const auto& b) { return std::less<Object*>{}(a.first, b.first); });
+  std::vector<std::unique_ptr<Object>> freed(tops.size());
+  TakeOut(componentLists, sortedTops, freed);
+  TakeOut(objectLists, sortedTops, freed);
+  for (auto& top : freed) top.reset();
   tops.clear();
 }
 
@@ -382,17 +419,18 @@ void Engine::RunDestructions() {
       }
     }
     // A parent and its child may both be listed: freeing the parent frees the child.
+    std::vector<Object*> sorted = tops;
+    std::sort(sorted.begin(), sorted.end(), std::less<Object*>{});
+    auto listed = [&sorted](Object* o) { return std::binary_search(sorted.begin(), sorted.end(), o, std::less<Object*>{}); };
     std::vector<Object*> uniqueTops;
     for (Object* top : tops) {
       bool underAnother = false;
-      if (auto* o = dynamic_cast<GameObject*>(top)) {
-        for (GameObject* p = o->parent_; p && !underAnother; p = p->parent_)
-          underAnother = std::find(tops.begin(), tops.end(), p) != tops.end();
-      } else {
-        auto* c = static_cast<Component*>(top);
-        for (GameObject* p = c->owner_; p && !underAnother; p = p->parent_)
-          underAnother = std::find(tops.begin(), tops.end(), p) != tops.end();
-      }
+      GameObject* above = nullptr;
+      if (auto* o = dynamic_cast<GameObject*>(top))
+        above = o->parent_;
+      else
+        above = static_cast<Component*>(top)->owner_;
+      for (GameObject* p = above; p && !underAnother; p = p->parent_) underAnother = listed(p);
       if (!underAnother) uniqueTops.push_back(top);
     }
     FinishDestruction(uniqueTops);

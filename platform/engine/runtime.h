@@ -91,7 +91,7 @@ class Engine {
   T* FindObjectOfType() const {
     for (Component* c : live_)
       if (!c->destroying_ && c->isActiveAndEnabled())
-        if (auto* typed = dynamic_cast<T*>(c)) return typed;
+        if (auto* typed = detail::ComponentAs<T>(*c)) return typed;
     return nullptr;
   }
   // Every live, active and enabled component of type T, in the order they came alive.
@@ -100,7 +100,7 @@ class Engine {
     std::vector<T*> found;
     for (Component* c : live_)
       if (!c->destroying_ && c->isActiveAndEnabled())
-        if (auto* typed = dynamic_cast<T*>(c)) found.push_back(typed);
+        if (auto* typed = detail::ComponentAs<T>(*c)) found.push_back(typed);
     return found;
   }
   // The first live component whose registered type name is `typeName`.
@@ -215,6 +215,8 @@ class Engine {
   void OnComponentAdded(Component& component);
   void OnReparented(GameObject& object);
 
+  // The engine's per-kind lists. A destroyed component stays listed, no longer active and
+  // enabled, until it is freed at the end of its destruction.
   std::vector<Collider2D*>& colliders() { return colliders_; }
   std::vector<Button*>& buttons() { return buttons_; }
   std::vector<Image*>& images() { return images_; }
@@ -297,6 +299,7 @@ class Engine {
   std::uint64_t nextRoutineId_ = 1;
 
   struct InvokeEntry {
+    std::uint64_t id;  // in the order they were scheduled, as the list is
     ObjectId owner;
     const MethodInfo* method;
     double due;
@@ -304,23 +307,13 @@ class Engine {
     bool done = false;
   };
   std::vector<InvokeEntry> invokes_;
-  // How many routines and deferred calls each owner has listed, so that stopping or cancelling
-  // those of an owner that has none (most objects, when a level is torn down) costs nothing.
-  class OwnerCounts {
-   public:
-    void Add(ObjectId owner) { ++counts_[Key(owner)]; }
-    void Remove(ObjectId owner) {
-      const auto it = counts_.find(Key(owner));
-      if (it != counts_.end() && --it->second == 0) counts_.erase(it);
-    }
-    bool Has(ObjectId owner) const { return counts_.contains(Key(owner)); }
-    void Clear() { counts_.clear(); }
-
-   private:
-    static std::uint64_t Key(ObjectId id) { return std::uint64_t{id.generation} << 32 | id.index; }
-    std::unordered_map<std::uint64_t, std::uint32_t> counts_;
-  };
-  OwnerCounts routineOwners_, invokeOwners_;
+  std::uint64_t nextInvokeId_ = 1;
+  // Both lists are in the order of their ids, so an owner finds its own by id.
+  RoutineEntry* FindRoutine(std::uint64_t id);
+  InvokeEntry* FindInvoke(std::uint64_t id);
+  const InvokeEntry* FindInvoke(std::uint64_t id) const;
+  // An entry leaves its owner's list as it leaves the engine's.
+  static void ForgetId(ObjectId owner, std::vector<std::uint64_t> Component::*list, std::uint64_t id);
 
   struct PointerEvent {
     enum class Kind { Down, Move, Up } kind;

@@ -17,10 +17,31 @@ void BeginWait(WaitState& wait, WaitState::Kind kind, double amount) {
 }
 }  // namespace detail
 
+namespace {
+
+template <class Entry>
+Entry* FindById(std::vector<Entry>& list, std::uint64_t id) {
+  auto it = std::lower_bound(list.begin(), list.end(), id, [](const Entry& e, std::uint64_t key) { return e.id < key; });
+  return it != list.end() && it->id == id ? &*it : nullptr;
+}
+
+}  // namespace
+
+Engine::RoutineEntry* Engine::FindRoutine(std::uint64_t id) { return FindById(routines_, id); }
+Engine::InvokeEntry* Engine::FindInvoke(std::uint64_t id) { return FindById(invokes_, id); }
+const Engine::InvokeEntry* Engine::FindInvoke(std::uint64_t id) const {
+  return FindById(const_cast<std::vector<InvokeEntry>&>(invokes_), id);
+}
+
+void Engine::ForgetId(ObjectId owner, std::vector<std::uint64_t> Component::*list, std::uint64_t id) {
+  // An owner already freed took its list along.
+  if (auto* component = static_cast<Component*>(ObjectRegistry::Resolve(owner))) std::erase(component->*list, id);
+}
+
 RoutineHandle Engine::StartRoutine(Component& owner, Routine routine) {
   const std::uint64_t id = nextRoutineId_++;
   routines_.push_back({id, owner.id(), routine.Release()});
-  routineOwners_.Add(owner.id());
+  owner.routineIds_.push_back(id);
   ResumeRoutine(routines_.size() - 1);  // the body runs at once up to its first wait
   return {id};
 }
@@ -50,27 +71,18 @@ void Engine::ResumeRoutine(std::size_t index) {
 }
 
 void Engine::StopRoutine(RoutineHandle handle) {
-  for (RoutineEntry& r : routines_) {
-    if (r.id != handle.id || !r.handle) continue;
-    r.stopped = true;
-    if (!r.running) {
-      r.handle.destroy();
-      r.handle = {};
-    }
+  RoutineEntry* r = FindRoutine(handle.id);
+  if (!r || !r->handle) return;
+  r->stopped = true;
+  if (!r->running) {
+    r->handle.destroy();
+    r->handle = {};
   }
 }
 
 void Engine::StopRoutines(const Component& owner) {
-  const ObjectId id = owner.id();
-  if (!routineOwners_.Has(id)) return;
-  for (RoutineEntry& r : routines_) {
-    if (r.owner != id || !r.handle) continue;
-    r.stopped = true;
-    if (!r.running) {
-      r.handle.destroy();
-      r.handle = {};
-    }
-  }
+  // By index: destroying a routine's body runs its locals' destructors, which may start another.
+  for (std::size_t i = 0; i < owner.routineIds_.size(); ++i) StopRoutine({owner.routineIds_[i]});
 }
 
 void Engine::RunRoutines() {
@@ -115,9 +127,9 @@ void Engine::RunRoutines() {
     }
     if (ready) ResumeRoutine(i);
   }
-  std::erase_if(routines_, [this](const RoutineEntry& r) {
+  std::erase_if(routines_, [](const RoutineEntry& r) {
     if (r.handle || r.running) return false;
-    routineOwners_.Remove(r.owner);
+    ForgetId(r.owner, &Component::routineIds_, r.id);
     return true;
   });
 }
@@ -141,22 +153,22 @@ void Engine::ScheduleInvoke(Component& owner, std::string_view method, double se
   const MethodInfo* info = &InvokedMethod(owner, method, "Invoke");
   if (info->arg != ArgKind::None)
     throw EngineError("Invoke: " + owner.type().name() + "." + std::string(method) + " takes an argument");
-  invokes_.push_back({owner.id(), info, clock_.time + std::max(seconds, 0.0), clock_.frame});
-  invokeOwners_.Add(owner.id());
+  const std::uint64_t id = nextInvokeId_++;
+  invokes_.push_back({id, owner.id(), info, clock_.time + std::max(seconds, 0.0), clock_.frame});
+  owner.invokeIds_.push_back(id);
 }
 
 void Engine::CancelInvokes(const Component& owner, std::string_view method) {
   if (!method.empty()) InvokedMethod(owner, method, "CancelInvoke");
-  if (!invokeOwners_.Has(owner.id())) return;
-  for (InvokeEntry& e : invokes_)
-    if (e.owner == owner.id() && (method.empty() || e.method->name == method)) e.done = true;
+  for (std::uint64_t id : owner.invokeIds_)
+    if (InvokeEntry* e = FindInvoke(id); e && (method.empty() || e->method->name == method)) e->done = true;
 }
 
 bool Engine::IsInvoking(const Component& owner, std::string_view method) const {
   if (!method.empty()) InvokedMethod(owner, method, "IsInvoking");
-  if (!invokeOwners_.Has(owner.id())) return false;
-  return std::any_of(invokes_.begin(), invokes_.end(), [&](const InvokeEntry& e) {
-    return !e.done && e.owner == owner.id() && (method.empty() || e.method->name == method);
+  return std::any_of(owner.invokeIds_.begin(), owner.invokeIds_.end(), [&](std::uint64_t id) {
+    const InvokeEntry* e = FindInvoke(id);
+    return e && !e->done && (method.empty() || e->method->name == method);
   });
 }
 
@@ -172,9 +184,9 @@ void Engine::RunDeferredCalls() {
     const MethodInfo* method = invokes_[i].method;
     Guard(*owner, method->name, [&] { method->call(owner->type().Self(*owner), MethodArg{}); });
   }
-  if (any) std::erase_if(invokes_, [this](const InvokeEntry& e) {
+  if (any) std::erase_if(invokes_, [](const InvokeEntry& e) {
     if (!e.done) return false;
-    invokeOwners_.Remove(e.owner);
+    ForgetId(e.owner, &Component::invokeIds_, e.id);
     return true;
   });
 }

@@ -200,7 +200,6 @@ void Button::Click() {
 }
 
 void Button::OnEnterWorld(Engine& engine) { engine.buttons().push_back(this); }
-void Button::OnLeaveWorld(Engine& engine) { std::erase(engine.buttons(), this); }
 
 void Image::Reflect(Reflector<Image>& r) {
   r.field("sprite", &Image::sprite_)
@@ -220,7 +219,6 @@ void Image::SetSprite(std::string sprite) {
 void Image::set_fillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
 
 void Image::OnEnterWorld(Engine& engine) { engine.images().push_back(this); }
-void Image::OnLeaveWorld(Engine& engine) { std::erase(engine.images(), this); }
 
 MARBLE_COMPONENT(Canvas)
 MARBLE_COMPONENT(Button)

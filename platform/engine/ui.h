@@ -114,7 +114,6 @@ class Button : public Component {
 
  protected:
   void OnEnterWorld(Engine& engine) override;
-  void OnLeaveWorld(Engine& engine) override;
 };
 
 // A picture on the canvas: a sprite in a box, tinted, and filled from the left by `fillAmount`
@@ -142,7 +141,6 @@ class Image : public Renderer {
 
  protected:
   void OnEnterWorld(Engine& engine) override;
-  void OnLeaveWorld(Engine& engine) override;
 };
 
 }  // namespace marble::engine

@@ -9,52 +9,17 @@
 #include <vector>
 
 #include "platform/desktop/frame_compositor.h"
+#include "tests/support/software_picture.h"
 
 namespace marble::desktop {
 namespace {
 
+using marble::testing::Coverage;
+using marble::testing::SoftwarePicture;
+using marble::testing::StripedSprite;
+
 constexpr int kSide = 48;
 constexpr SDL_Color kWhite{255, 255, 255, 255};
-
-// A software renderer drawing into a picture of a desktop window's pixel format.
-struct Picture {
-  Picture() {
-    surface = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGB888);
-    renderer = SDL_CreateSoftwareRenderer(surface);
-  }
-  ~Picture() {
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-  }
-  Picture(const Picture&) = delete;
-  Picture& operator=(const Picture&) = delete;
-  std::uint32_t At(int x, int y) const {
-    return static_cast<const std::uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x];
-  }
-  SDL_Surface* surface;
-  SDL_Renderer* renderer;
-};
-
-enum class Coverage { Opaque, Transparent, SoftEdged };
-
-// A 24 x 24 texture of stripes of colour: opaque throughout, transparent throughout, or a disc
-// whose coverage falls off towards its edge.
-SDL_Texture* Sprite(SDL_Renderer* renderer, Coverage coverage) {
-  std::vector<std::uint32_t> pixels(24 * 24);
-  for (int y = 0; y < 24; ++y)
-    for (int x = 0; x < 24; ++x) {
-      const std::uint32_t colour = (x / 6 % 2 ? 0xE04010u : 0x30C0F0u) ^ static_cast<std::uint32_t>(y * 3);
-      const int dx = x - 12, dy = y - 12;
-      std::uint32_t alpha = 255;
-      if (coverage == Coverage::Transparent) alpha = 0;
-      if (coverage == Coverage::SoftEdged) alpha = static_cast<std::uint32_t>(std::clamp(255 - (dx * dx + dy * dy) * 2, 0, 255));
-      pixels[static_cast<std::size_t>(y * 24 + x)] = alpha << 24 | colour;
-    }
-  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 24, 24);
-  SDL_UpdateTexture(texture, nullptr, pixels.data(), 24 * 4);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  return texture;
-}
 
 // A frame: a grey ground, then the sprite in the middle, tinted and turned.
 std::vector<DrawOp> Frame(SDL_Texture* sprite, SDL_Color tint, double angle) {
@@ -71,16 +36,6 @@ std::vector<DrawOp> Frame(SDL_Texture* sprite, SDL_Color tint, double angle) {
   return {ground, copy};
 }
 
-// The largest channel difference between two pictures.
-int Farthest(const Picture& a, const Picture& b) {
-  int most = 0;
-  for (int y = 0; y < kSide; ++y)
-    for (int x = 0; x < kSide; ++x)
-      for (int shift : {0, 8, 16})
-        most = std::max(most, std::abs(static_cast<int>(a.At(x, y) >> shift & 255) - static_cast<int>(b.At(x, y) >> shift & 255)));
-  return most;
-}
-
 struct Case {
   const char* name;
   Coverage coverage;
@@ -93,11 +48,11 @@ class BakedTints : public ::testing::TestWithParam<Case> {};
 
 TEST_P(BakedTints, LookLikeTintedCopies) {
   const Case& c = GetParam();
-  Picture fast, plain;
-  SDL_Texture* fastSprite = Sprite(fast.renderer, c.coverage);
-  SDL_Texture* plainSprite = Sprite(plain.renderer, c.coverage);
+  SoftwarePicture fast(kSide), plain(kSide);
+  SDL_Texture* fastSprite = StripedSprite(fast.renderer(), c.coverage);
+  SDL_Texture* plainSprite = StripedSprite(plain.renderer(), c.coverage);
   {
-    FrameCompositor compositor(fast.renderer);
+    FrameCompositor compositor(fast.renderer());
     compositor.SetAlwaysDraw(true);
     for (int frame = 0; frame < TintedCopies::kSteadyFrames; ++frame) {
       EXPECT_EQ(compositor.tints().baked(), 0u) << "baked before its tint held for long enough, frame " << frame;
@@ -105,11 +60,11 @@ TEST_P(BakedTints, LookLikeTintedCopies) {
     }
     EXPECT_EQ(compositor.tints().baked(), c.baked ? 1u : 0u);
     compositor.Draw(Frame(fastSprite, c.tint, c.angle), kSide, kSide, 0, false);
-    FrameCompositor reference(plain.renderer);
+    FrameCompositor reference(plain.renderer());
     reference.Draw(Frame(plainSprite, c.tint, c.angle), kSide, kSide, 0, true);
   }
   // SDL blends a tinted copy dividing by 255 and an untinted one by 256: a level apart at most.
-  EXPECT_LE(Farthest(fast, plain), 3) << c.name;
+  EXPECT_LE(fast.Farthest(plain), 3) << c.name;
   SDL_DestroyTexture(fastSprite);
   SDL_DestroyTexture(plainSprite);
 }
@@ -127,10 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A fade changes its tint every frame: each tint is drawn once, and baking it would be wasted.
 TEST(BakedTints, AreNeverMadeForATintThatKeepsChanging) {
-  Picture picture;
-  SDL_Texture* sprite = Sprite(picture.renderer, Coverage::SoftEdged);
+  SoftwarePicture picture(kSide);
+  SDL_Texture* sprite = StripedSprite(picture.renderer(), Coverage::SoftEdged);
   {
-    FrameCompositor compositor(picture.renderer);
+    FrameCompositor compositor(picture.renderer());
     compositor.SetAlwaysDraw(true);
     for (int frame = 0; frame < 4 * TintedCopies::kSteadyFrames; ++frame) {
       const SDL_Color fading{255, 255, 255, static_cast<std::uint8_t>(250 - frame)};
@@ -142,11 +97,11 @@ TEST(BakedTints, AreNeverMadeForATintThatKeepsChanging) {
 }
 
 TEST(TintedCopies, AreDroppedWhenUndrawnForAWhileOrPastTheirBudget) {
-  Picture picture;
-  SDL_Texture* sprite = Sprite(picture.renderer, Coverage::Opaque);
-  SDL_Texture* huge = SDL_CreateTexture(picture.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 2048, 1024);
+  SoftwarePicture picture(kSide);
+  SDL_Texture* sprite = StripedSprite(picture.renderer(), Coverage::Opaque);
+  SDL_Texture* huge = SDL_CreateTexture(picture.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 2048, 1024);
   {
-    TintedCopies tints(picture.renderer);
+    TintedCopies tints(picture.renderer());
     const SDL_Color tint{10, 20, 30, 255};
     for (int frame = 0; frame < TintedCopies::kSteadyFrames; ++frame) {
       tints.Use(sprite, tint);

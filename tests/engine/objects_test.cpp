@@ -11,6 +11,18 @@ namespace {
 class Marker : public Component {};
 MARBLE_COMPONENT(Marker)
 
+// A family of components, to look up by a base class and by an interface beside Component.
+class LookupPet : public Component {};
+class LookupNamed {
+ public:
+  virtual ~LookupNamed() = default;
+};
+class LookupDog final : public LookupPet, public LookupNamed {};
+class LookupCat : public LookupPet {};
+MARBLE_COMPONENT(LookupPet)
+MARBLE_COMPONENT(LookupDog)
+MARBLE_COMPONENT(LookupCat)
+
 class TraceLog : public TraceSink {
  public:
   void Emit(std::string_view event, const nlohmann::json& fields) override {
@@ -97,6 +109,54 @@ TEST_F(EngineObjectsTest, ComponentsAreFoundByTypeAndByTypeName) {
   EXPECT_EQ(ObjectAt("Box/Shown").GetComponentInChildren<Marker>(), nullptr) << "inactive objects are skipped";
   EXPECT_EQ(shown.GetComponentInChildren<Marker>(true), shown.GetComponent<Marker>());
   EXPECT_EQ(hidden.GetComponentInChildren<Marker>(true), hidden.GetComponent<Marker>());
+}
+
+TEST_F(EngineObjectsTest, ComponentsAreFoundByTheirBaseClassesAndInterfaces) {
+  Open(R"([{"name": "Yard", "components": [{"type": "Marker"}, {"type": "LookupCat"}, {"type": "LookupDog"},
+                                           {"type": "BoxCollider2D"}]},
+           {"name": "Kennel", "components": [{"type": "LookupDog"}, {"type": "CircleCollider2D"}]},
+           {"name": "Empty"}])");
+  using Lookup = const Component* (*)(const GameObject&);
+  struct Case {
+    const char* object;
+    const char* asked;
+    Lookup lookup;
+    const char* found;  // the type name of what it finds; empty: nothing
+  };
+  const Case cases[] = {
+      {"Yard", "the base of two", [](const GameObject& o) -> const Component* { return o.GetComponent<LookupPet>(); }, "LookupCat"},
+      {"Yard", "itself", [](const GameObject& o) -> const Component* { return o.GetComponent<LookupDog>(); }, "LookupDog"},
+      {"Yard", "an interface", [](const GameObject& o) { return dynamic_cast<const Component*>(o.GetComponent<LookupNamed>()); }, "LookupDog"},
+      {"Yard", "an engine base", [](const GameObject& o) -> const Component* { return o.GetComponent<Collider2D>(); }, "BoxCollider2D"},
+      {"Yard", "a sibling kind", [](const GameObject& o) -> const Component* { return o.GetComponent<CircleCollider2D>(); }, ""},
+      {"Yard", "any component", [](const GameObject& o) -> const Component* { return o.GetComponent<Component>(); }, "Marker"},
+      {"Kennel", "the base of one", [](const GameObject& o) -> const Component* { return o.GetComponent<LookupPet>(); }, "LookupDog"},
+      {"Kennel", "an engine base", [](const GameObject& o) -> const Component* { return o.GetComponent<Collider2D>(); }, "CircleCollider2D"},
+      {"Kennel", "the other kind", [](const GameObject& o) -> const Component* { return o.GetComponent<LookupCat>(); }, ""},
+      {"Empty", "any component", [](const GameObject& o) -> const Component* { return o.GetComponent<Component>(); }, ""},
+  };
+  // A second round answers from what the first taught each type.
+  for (int round = 0; round < 2; ++round)
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.object) + ", " + c.asked + ", round " + std::to_string(round));
+      const Component* found = c.lookup(ObjectAt(c.object));
+      EXPECT_EQ(found ? found->type().name() : "", c.found);
+      if (found) {
+        EXPECT_EQ(&found->gameObject(), &ObjectAt(c.object));
+      }
+    }
+
+  GameObject& yard = ObjectAt("Yard");
+  const std::vector<LookupPet*> pets = yard.GetComponents<LookupPet>();
+  ASSERT_EQ(pets.size(), 2u);
+  EXPECT_EQ(pets[0], yard.GetComponent<LookupCat>());
+  EXPECT_EQ(pets[1], yard.GetComponent<LookupDog>());
+  EXPECT_EQ(game->FindObjectsOfType<LookupPet>().size(), 3u);
+  EXPECT_EQ(game->FindObjectOfType<Collider2D>(), yard.GetComponent<BoxCollider2D>());
+
+  // A component comes with its own type: lookups trust it.
+  EXPECT_THROW(yard.AddComponent(std::make_unique<LookupDog>(), TypeInfo::Of<LookupPet>()), EngineError);
+  EXPECT_EQ(yard.components().size(), 4u);
 }
 
 TEST_F(EngineObjectsTest, AddedComponentsWakeAtOnceOnLiveObjectsOnly) {
