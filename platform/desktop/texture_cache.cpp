@@ -27,6 +27,9 @@ constexpr std::size_t kMostPictureBytes = std::size_t{16} << 20;
 // Turned copies a sprite that swings may keep at one size: a swing of a few degrees each way
 // needs a few dozen.
 constexpr int kMostTurnsKept = 64;
+// Under a painting budget, a sprite of more pixels than two bands is painted a band at a time: a
+// band of a level's backdrop takes a few milliseconds, the whole of it up to 45.
+constexpr long long kBandPixels = 64 * 1024;
 
 Rgba8Image FromSurface(SDL_Surface* surface) {
   Rgba8Image image;
@@ -65,6 +68,7 @@ bool TextureCache::MayPaint() {
 }
 
 void TextureCache::Clear() {
+  DropUnfinished(std::numeric_limits<long long>::max());
   for (auto& [key, made] : sprites_made_)
     if (made.texture) SDL_DestroyTexture(made.texture);
   if (sky_.texture) SDL_DestroyTexture(sky_.texture);
@@ -123,8 +127,21 @@ std::size_t Evict(Cache& cache, long long oldest, long long now, std::size_t bud
 
 }  // namespace
 
+// A sprite left behind before its last band was painted (its level ended first) is not finished.
+void TextureCache::DropUnfinished(long long oldest) {
+  for (auto it = unfinished_.begin(); it != unfinished_.end();) {
+    if (it->second.lastUsed >= oldest) {
+      ++it;
+      continue;
+    }
+    SDL_DestroyTexture(it->second.texture);
+    it = unfinished_.erase(it);
+  }
+}
+
 void TextureCache::Sweep() {
   const long long oldest = frame_ - kKeepUnused, drawn = frame_ - 1;  // the frame just drawn
+  DropUnfinished(oldest);
   const auto destroy = [this](auto& entry) {
     if (entry.texture) SDL_DestroyTexture(entry.texture);
     ++dropped_;
@@ -143,17 +160,30 @@ void TextureCache::Sweep() {
   if (freed >= (std::size_t{1} << 20)) malloc_trim(0);
 }
 
-SDL_Texture* TextureCache::Upload(const Rgba8Image& image) {
-  if (image.width <= 0 || image.height <= 0) return nullptr;
-  SDL_Texture* texture =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
-  if (!texture) return nullptr;
+const std::uint32_t* TextureCache::Converted(const Rgba8Image& image) {
   upload_.resize(static_cast<std::size_t>(image.width) * image.height);
   SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4,
                     SDL_PIXELFORMAT_ARGB8888, upload_.data(), image.width * 4);
-  SDL_UpdateTexture(texture, nullptr, upload_.data(), image.width * 4);
+  return upload_.data();
+}
+
+namespace {
+
+SDL_Texture* SpriteTexture(SDL_Renderer* renderer, int width, int height) {
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (!texture) return nullptr;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return texture;
+}
+
+}  // namespace
+
+SDL_Texture* TextureCache::Upload(const Rgba8Image& image) {
+  if (image.width <= 0 || image.height <= 0) return nullptr;
+  SDL_Texture* texture = SpriteTexture(renderer_, image.width, image.height);
+  if (!texture) return nullptr;
+  SDL_UpdateTexture(texture, nullptr, Converted(image), image.width * 4);
   ++made_;
   return texture;
 }
@@ -203,14 +233,55 @@ SDL_Texture* TextureCache::Keep(std::string_view name, int width, int height, co
   return texture;
 }
 
-SDL_Texture* TextureCache::Painted(const SpriteStyle& style, const std::string& name, const PaintWindow& window) {
+Rgba8Image TextureCache::PaintedImage(const SpriteStyle& style, const std::string& name, const PaintWindow& window) {
   Bitmap bitmap(window);
   for (const SpriteLayer& layer : style.layers) {
     bitmap.PaintShape(layer);
     if (!layer.emoji.empty()) bitmap.PaintPicture(layer, EmojiPicture(layer.emoji));
     if (!layer.image.empty()) bitmap.PaintPicture(layer, FilePicture(layer.image, name));
   }
-  return Upload(bitmap.ToImage());
+  return bitmap.ToImage();
+}
+
+SDL_Texture* TextureCache::Painted(const SpriteStyle& style, const std::string& name, const PaintWindow& window) {
+  return Upload(PaintedImage(style, name, window));
+}
+
+SDL_Texture* TextureCache::PaintedInBands(const std::string& name, const SpriteStyle& style, int width, int height,
+                                          const SDL_Rect& shown) {
+  const SpriteKeyView key(name, width, height, shown.x, shown.y, shown.w, shown.h, 0);
+  auto it = unfinished_.find(key);
+  if (it == unfinished_.end()) {
+    if (!MayPaint()) return nullptr;
+    SDL_Texture* texture = SpriteTexture(renderer_, shown.w, shown.h);
+    if (!texture) return nullptr;
+    it = unfinished_.emplace(SpriteKey(std::string(name), width, height, shown.x, shown.y, shown.w, shown.h, 0),
+                             Unfinished{texture, 0, frame_})
+             .first;
+  } else if (!MayPaint()) {
+    it->second.lastUsed = frame_;
+    return nullptr;
+  }
+  Unfinished& unfinished = it->second;
+  unfinished.lastUsed = frame_;
+  // Rows are painted independently of each other, so the bands make the same picture as one pass.
+  const int bandRows = static_cast<int>(std::max<long long>(16, kBandPixels / shown.w));
+  do {
+    const int rows = std::min(bandRows, shown.h - unfinished.rowsDone);
+    const Rgba8Image band =
+        PaintedImage(style, name, {width, height, shown.x, shown.y + unfinished.rowsDone, shown.w, rows});
+    const SDL_Rect where{0, unfinished.rowsDone, shown.w, rows};
+    SDL_UpdateTexture(unfinished.texture, &where, Converted(band), shown.w * 4);
+    unfinished.rowsDone += rows;
+    ++bands_;
+    if (unfinished.rowsDone >= shown.h) {
+      SDL_Texture* texture = unfinished.texture;
+      unfinished_.erase(it);
+      ++made_;
+      return Keep(name, width, height, shown, 0, texture);
+    }
+  } while (MayPaint());
+  return nullptr;
 }
 
 SDL_Texture* TextureCache::Sprite(const std::string& name, const SpriteStyle& style, int width, int height) {
@@ -223,6 +294,8 @@ SDL_Texture* TextureCache::SpritePart(const std::string& name, const SpriteStyle
                                       const SDL_Rect& shown) {
   if (shown.w <= 0 || shown.h <= 0) return nullptr;
   if (SDL_Texture* found = Find(name, width, height, shown, 0)) return found;
+  if (budget_ && static_cast<long long>(shown.w) * shown.h > 2 * kBandPixels)
+    return PaintedInBands(name, style, width, height, shown);
   if (!MayPaint()) return nullptr;
   return Keep(name, width, height, shown, 0, Painted(style, name, {width, height, shown.x, shown.y, shown.w, shown.h}));
 }
@@ -262,11 +335,9 @@ SDL_Texture* TextureCache::Turned(const std::string& name, const SpriteStyle& st
   if (SDL_Texture* found = Find(name, width, height, whole, turn)) return found;
   // A swinging sprite left out is turned as it is drawn, which costs what making its turn would.
   if (swinging && (!MayPaintNow() || TurnsKept(name, width, height) >= kMostTurnsKept)) return nullptr;
-  if (!MayPaint()) return nullptr;
-  // The upright picture comes with the turn, under the same budget.
-  SDL_Texture* upright = Find(name, width, height, whole, 0);
-  if (!upright) upright = Keep(name, width, height, whole, 0, Painted(style, name, {width, height, 0, 0, width, height}));
-  if (!upright) return nullptr;
+  // The upright picture first (a large one a band at a time), then the turn, each under the budget.
+  SDL_Texture* upright = SpritePart(name, style, width, height, whole);
+  if (!upright || !MayPaint()) return nullptr;
   SDL_Texture* turned =
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, turnedSize.x, turnedSize.y);
   if (!turned) return nullptr;

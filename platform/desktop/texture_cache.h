@@ -55,7 +55,9 @@ class TextureCache {
   const Text& Label(const engine::RichTextLabel& label, float unitPixels, int boxWidth, int boxHeight);
   // Starts a frame. With a budget, once the frame has spent it painting, textures not made yet are
   // left for the next frame (and come back null): a level's first frame, which paints all its
-  // scenery, is spread over a few frames instead of stalling one. Each frame paints at least one.
+  // scenery, is spread over a few frames instead of stalling one. Each frame paints at least one
+  // texture, or one band of rows of a large one (a level's backdrop), which alone would take more
+  // than the budget.
   void BeginFrame(std::optional<std::chrono::milliseconds> budget);
   // Whether this frame left a texture for later: it is not shown, and the last frame stays.
   bool leftForLater() const { return leftForLater_; }
@@ -68,6 +70,8 @@ class TextureCache {
 
   // How many textures were made so far: constant across frames that show nothing new.
   std::size_t made() const { return made_; }
+  // How many bands of rows of large sprites were painted so far.
+  std::size_t bands() const { return bands_; }
   // How many were dropped so far: a copy of an earlier frame is only good while this stays.
   std::uint64_t dropped() const { return dropped_; }
 
@@ -75,7 +79,15 @@ class TextureCache {
   const Rgba8Image& EmojiPicture(const std::string& glyphs);
   const Rgba8Image& FilePicture(const std::string& name, const std::string& sprite);
   SDL_Texture* Upload(const Rgba8Image& image);
+  // The image's pixels in the textures' pixel order, in a buffer reused from call to call.
+  const std::uint32_t* Converted(const Rgba8Image& image);
+  Rgba8Image PaintedImage(const SpriteStyle& style, const std::string& name, const PaintWindow& window);
   SDL_Texture* Painted(const SpriteStyle& style, const std::string& name, const PaintWindow& window);
+  // A sprite too large to paint within a frame's budget, painted a band of rows at a time into
+  // its texture over as many frames as it takes: null until the last band is in.
+  SDL_Texture* PaintedInBands(const std::string& name, const SpriteStyle& style, int width, int height,
+                              const SDL_Rect& shown);
+  void DropUnfinished(long long oldest);
   SDL_Texture* Turned(const std::string& name, const SpriteStyle& style, int width, int height, float degrees,
                       SDL_RendererFlip flip, SDL_Point& turnedSize, bool swinging);
   // How many turned copies of the sprite at width × height are kept.
@@ -112,6 +124,12 @@ class TextureCache {
     long long lastUsed = 0;
   };
   std::map<SpriteKey, Made, SpriteKeyLess> sprites_made_;
+  struct Unfinished {
+    SDL_Texture* texture = nullptr;
+    int rowsDone = 0;
+    long long lastUsed = 0;
+  };
+  std::map<SpriteKey, Unfinished, SpriteKeyLess> unfinished_;
   struct SkyTexture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
@@ -128,7 +146,7 @@ class TextureCache {
   std::map<std::string, Picture> emoji_, files_;
   // Frees what nothing has drawn for a while, and the oldest beyond the byte budgets.
   void Sweep();
-  std::size_t made_ = 0;
+  std::size_t made_ = 0, bands_ = 0;
   std::chrono::steady_clock::time_point frameStart_{};
   std::optional<std::chrono::milliseconds> budget_;
   bool paintedThisFrame_ = false, leftForLater_ = false;

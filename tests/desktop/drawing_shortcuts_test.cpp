@@ -138,25 +138,35 @@ TEST(PartialFrames, AddUpToTheWholeFrame) {
 }
 
 // With a painting budget a level's first frame is spread over a few: frames that still miss
-// textures are not shown, each paints at least one, and the first frame shown is whole.
+// textures are not shown, each paints at least one texture or one band of rows of its backdrop,
+// and the first frame shown is whole, the backdrop painted in bands as it is in one go.
 TEST(PaintBudget, SpreadsALevelsFirstPaintingOverFramesAndShowsItWhole) {
   LevelOnScreen level("levels/drag14a");
   level.window.painter().SetPaintBudget(std::chrono::milliseconds(0));
   level.engine().RunFrame(1.0 / 60);
   int left = 0;
-  std::size_t made = level.window.painter().textures().made();
+  const TextureCache& textures = level.window.painter().textures();
+  const std::size_t bandsBefore = textures.bands();
+  std::size_t painted = textures.made() + textures.bands();
   for (; left < 100; ++left) {
     level.window.Draw(level.engine());
     if (level.window.painter().framesLeft() == 0) break;
-    const std::size_t now = level.window.painter().textures().made();
-    EXPECT_GT(now, made) << "a frame left for later painted nothing";
-    made = now;
+    const std::size_t now = textures.made() + textures.bands();
+    EXPECT_GT(now, painted) << "a frame left for later painted nothing";
+    painted = now;
   }
   EXPECT_GT(left, 0) << "the level's first frame painted everything at once";
   EXPECT_LE(left, 30) << "frames were left unshown past the limit";
+  EXPECT_GT(textures.bands() - bandsBefore, 1u) << "the backdrop was painted in one go";
   TempDir pictures;
   level.window.SavePng(pictures / "spread.png");
+  level.window.painter().ScreenResized();  // every texture painted again, now in one go each
   level.window.painter().SetPaintBudget(std::nullopt);
+  level.window.Draw(level.engine());
+  level.window.SavePng(pictures / "at_once.png");
+  const Difference same = Compare(pictures / "spread.png", pictures / "at_once.png");
+  EXPECT_LT(same.mean, 0.01);
+  EXPECT_EQ(same.farShare, 0);
   level.window.painter().SetPlain(true);
   level.window.Draw(level.engine());
   level.window.SavePng(pictures / "plain.png");
