@@ -70,6 +70,7 @@ FrameCompositor::~FrameCompositor() {
 
 void FrameCompositor::Forget() {
   last_.clear();
+  sweep_.clear();
   members_ = 0;
 }
 
@@ -167,18 +168,18 @@ void FrameCompositor::Composite(const std::vector<DrawOp>& ops) {
 }
 
 bool FrameCompositor::PictureHolds(const std::vector<DrawOp>& ops) const {
-  if (members_ == 0 || ops.size() != pictureOps_.size()) return false;
+  if (members_ == 0) return false;
+  const std::size_t made = pictureOps_.size();
+  for (std::size_t i = 0; i < made; ++i)
+    if (inPicture_[i] && (i >= ops.size() || !(ops[i] == pictureOps_[i]))) return false;
   for (std::size_t i = 0; i < ops.size(); ++i) {
-    if (inPicture_[i]) {
-      if (!(ops[i] == pictureOps_[i])) return false;
-      continue;
-    }
+    if (InPicture(i)) continue;
     // A copy left out may move within the room it was given, or anywhere that misses the picture's
-    // copies above it.
+    // copies above it; copies added on top (a burst of confetti) miss them all.
     const SDL_Rect reach = Reach(ops[i]);
     SDL_Rect within;
-    if (SDL_IntersectRect(&reach, &guards_[i], &within) && Same(within, reach)) continue;
-    for (std::size_t j = i + 1; j < ops.size(); ++j) {
+    if (i < made && SDL_IntersectRect(&reach, &guards_[i], &within) && Same(within, reach)) continue;
+    for (std::size_t j = i + 1; j < made; ++j) {
       if (!inPicture_[j]) continue;
       const SDL_Rect member = Reach(pictureOps_[j]);
       if (SDL_HasIntersection(&member, &reach)) return false;
@@ -224,7 +225,8 @@ bool FrameCompositor::Draw(const std::vector<DrawOp>& ops, int width, int height
   if (baked) members_ = 0;
 
   // How many frames each copy has stayed as it is at its place in the list, and where it went.
-  if (ops.size() != last_.size()) sweep_.clear();
+  // Copies added on top leave the places below as they were; copies gone may have moved them.
+  if (ops.size() < last_.size()) sweep_.clear();
   steady_.resize(ops.size(), 0);
   sweep_.resize(ops.size(), SDL_Rect{0, 0, 0, 0});
   for (std::size_t i = 0; i < ops.size(); ++i) {
@@ -253,7 +255,7 @@ bool FrameCompositor::Draw(const std::vector<DrawOp>& ops, int width, int height
       CopyPicture(screen);
     }
     for (std::size_t i = 0; i < ops.size(); ++i)
-      if (!backdrop || !inPicture_[i]) Run(ops[i]);
+      if (!backdrop || !InPicture(i)) Run(ops[i]);
     redrawn_ = static_cast<long long>(width_) * height_;
   }
   last_.assign(ops.begin(), ops.end());
@@ -310,7 +312,7 @@ void FrameCompositor::DrawParts(const std::vector<DrawOp>& ops, bool backdrop) {
     SDL_RenderSetClipRect(renderer_, &part);
     if (backdrop) CopyPicture(part);
     for (std::size_t i = 0; i < ops.size(); ++i) {
-      if (backdrop && inPicture_[i]) continue;
+      if (backdrop && InPicture(i)) continue;
       const SDL_Rect reach = Reach(ops[i]);
       if (SDL_HasIntersection(&reach, &part)) Run(ops[i]);
     }

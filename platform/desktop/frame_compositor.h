@@ -68,6 +68,7 @@ class FrameCompositor {
   void Composite(const std::vector<DrawOp>& ops);
   // Whether the picture shows what its copies in `ops` would, with the rest drawn over it.
   bool PictureHolds(const std::vector<DrawOp>& ops) const;
+  bool InPicture(std::size_t i) const { return i < inPicture_.size() && inPicture_[i]; }
   // The screen's parts where `ops` and the last frame's differ; false when that is most of it.
   bool FindChanges(const std::vector<DrawOp>& ops);
   void DrawParts(const std::vector<DrawOp>& ops, bool backdrop);

@@ -18,7 +18,7 @@ using marble::testing::StripedSprite;
 
 constexpr int kScene = 96;
 
-enum class Motion { Bob, Drag, Turn };
+enum class Motion { Bob, Drag, Turn, Burst };
 
 // A ground, then a piece that moves, then three still sprites above it: one far from it, one it
 // passes under, one at the bottom of the picture.
@@ -37,6 +37,7 @@ std::vector<DrawOp> SceneAt(SDL_Texture* piece, SDL_Texture* still, Motion motio
       moving.kind = DrawOp::Kind::CopyTurned;
       moving.angle = frame * 7.0;
       break;
+    case Motion::Burst: moving.target.x = 10 + std::round(6 * std::sin(frame / 9.0f)); break;
   }
   const auto at = [still](float x, float y) {
     DrawOp op;
@@ -44,7 +45,16 @@ std::vector<DrawOp> SceneAt(SDL_Texture* piece, SDL_Texture* still, Motion motio
     op.target = {x, y, 24, 24};
     return op;
   };
-  return {ground, moving, at(62, 8), at(22, 20), at(40, 64)};
+  std::vector<DrawOp> scene{ground, moving, at(62, 8), at(22, 20), at(40, 64)};
+  // Confetti over everything, a different number of pieces every frame.
+  if (motion == Motion::Burst)
+    for (int piece = 0; piece < frame % 4; ++piece) {
+      DrawOp bit = at(static_cast<float>(20 * piece + frame % 13), 50);
+      bit.kind = DrawOp::Kind::CopyTurned;
+      bit.angle = 11.0 * frame;
+      scene.push_back(bit);
+    }
+  return scene;
 }
 
 struct Played {
@@ -85,11 +95,12 @@ TEST_P(CompositedPicture, LooksLikeTheFrameDrawnPlainly) {
 INSTANTIATE_TEST_SUITE_P(
     Motions, CompositedPicture,
     // Bobbing or turning, the piece keeps to its room: the ground and the two still sprites it never
-    // reaches are composited, though drawn above it. Dragged, it passes under the far one; let go,
+    // reaches are composited, though drawn above it, and stay so under confetti. Dragged, it passes under the far one; let go,
     // it settles and is composited with everything else when a frame is drawn whole, while a
     // still screen drawn only where it changes is not drawn at all.
     ::testing::Values(Played{"bob", Motion::Bob, false, 3}, Played{"bob_drawn_whole", Motion::Bob, true, 3},
-                      Played{"turn", Motion::Turn, true, 3}, Played{"drag", Motion::Drag, false, 2},
+                      Played{"turn", Motion::Turn, true, 3}, Played{"burst_on_top", Motion::Burst, false, 3},
+                      Played{"burst_on_top_drawn_whole", Motion::Burst, true, 3}, Played{"drag", Motion::Drag, false, 2},
                       Played{"drag_drawn_whole", Motion::Drag, true, 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
