@@ -281,26 +281,40 @@ double AutoplayGameSeconds() {
   return engine.clock().realtime;
 }
 
-// `marble autoplay` of every level in a child process on one core, from exec to exit: game
-// seconds per second of the core's time and of the wall clock.
+// `marble autoplay` of every shipped level in a child process on one core, from exec to exit:
+// game seconds per second of the core's time and of the wall clock, and that rate over the
+// target's 2000. An earlier build named in MARBLE_BENCH_BASELINE runs before each run of this
+// one, so both see the same load.
 void BM_HeadlessAutoplayRate(benchmark::State& state) {
+  constexpr double kTargetRate = 2000;
   const double gameSeconds = AutoplayGameSeconds();
-  double cpu = 0, wall = 0;
-  for (auto _ : state) {
+  const std::string baseline = Program("MARBLE_BENCH_BASELINE", "");
+  const auto autoplay = [&](const std::string& program, double& wall, double& cpu) {
     double used = 0;
     bool ok = false;
-    wall += RunChild({Marble(), "autoplay", "--game-data", ShippedData().string()}, true, &used, &ok);
-    if (!ok) state.SkipWithError("marble autoplay did not win every level");
+    wall += RunChild({program, "autoplay", "--game-data", ShippedData().string()}, true, &used, &ok);
+    if (!ok) state.SkipWithError((program + " autoplay did not win every level").c_str());
     cpu += used;
+  };
+  double cpu = 0, wall = 0, baselineCpu = 0, baselineWall = 0;
+  for (auto _ : state) {
+    if (!baseline.empty()) autoplay(baseline, baselineWall, baselineCpu);
+    autoplay(Marble(), wall, cpu);
   }
   const double runs = static_cast<double>(state.iterations());
+  state.counters["levels"] = static_cast<double>(ShippedLevels().size());
   state.counters["game_seconds"] = gameSeconds;
   state.counters["wall_ms"] = wall / runs * 1000;
   state.counters["cpu_ms"] = cpu / runs * 1000;
   state.counters["times_real_time_wall"] = gameSeconds * runs / wall;
   state.counters["times_real_time_cpu"] = gameSeconds * runs / cpu;
+  state.counters["over_target_wall"] = gameSeconds * runs / wall / kTargetRate;
+  if (baseline.empty()) return;
+  state.counters["baseline_wall_ms"] = baselineWall / runs * 1000;
+  state.counters["baseline_times_real_time_wall"] = gameSeconds * runs / baselineWall;
+  state.counters["baseline_times_real_time_cpu"] = gameSeconds * runs / baselineCpu;
 }
-BENCHMARK(BM_HeadlessAutoplayRate)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_HeadlessAutoplayRate)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 }  // namespace marble

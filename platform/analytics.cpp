@@ -44,16 +44,20 @@ class JsonLinesRecorder final : public EventRecorder {
     line["name"] = event.name;
     line["parameters"] = ParametersJson(event.parameters);
     std::lock_guard lock(mutex_);
-    std::ofstream out(file_, std::ios::app);
-    out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    if (!out.flush() && !reported_) {
+    // Kept open between events, which come several to a level; each line is flushed whole.
+    if (!out_.is_open()) out_.open(file_, std::ios::app);
+    out_ << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    if (!out_.flush()) {
+      out_.close();  // opened again for the next event, in case the folder or the space comes back
+      out_.clear();
+      if (!reported_) Debug::LogError("events cannot be written to '" + file_.string() + "'");
       reported_ = true;
-      Debug::LogError("events cannot be written to '" + file_.string() + "'");
     }
   }
 
  private:
   std::filesystem::path file_;
+  std::ofstream out_;
   std::mutex mutex_;
   bool reported_ = false;
 };
