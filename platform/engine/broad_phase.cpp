@@ -45,10 +45,20 @@ BroadPhase::CellSpan BroadPhase::CellsOf(const Collider2D::Box& b) const {
   return {CellX(b.min.x), CellY(b.min.y), CellX(b.max.x), CellY(b.max.y)};
 }
 
+void BroadPhase::FindEveryPair(std::span<const Collider2D::Box> boxes, std::vector<BoxPair>& pairs) const {
+  const auto count = static_cast<std::uint32_t>(boxes.size());
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const bool known = IsFiniteBox(boxes[i]);
+    for (std::uint32_t j = i + 1; j < count; ++j)
+      if (!known || !IsFiniteBox(boxes[j]) || BoxesOverlap(boxes[i], boxes[j])) pairs.push_back({i, j});
+  }
+}
+
 void BroadPhase::FindPairs(std::span<const Collider2D::Box> boxes, std::vector<BoxPair>& pairs) {
   pairs.clear();
   const auto count = static_cast<std::uint32_t>(boxes.size());
   if (count < 2) return;
+  if (count < fewestForTheGrid_) return FindEveryPair(boxes, pairs);
 
   // The grid: spanning the finite boxes, cells as wide as the median box.
   kind_.assign(count, kBinned);

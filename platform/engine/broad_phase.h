@@ -20,6 +20,10 @@ struct BoxPair {
 
 class BroadPhase {
  public:
+  // Below `fewestForTheGrid` boxes every box is set against every other: for a level's few dozen
+  // shapes that is quicker than building the grid.
+  explicit BroadPhase(std::size_t fewestForTheGrid = 48) : fewestForTheGrid_(fewestForTheGrid) {}
+
   // Every pair of boxes that overlap, edges touching included, once each, in no particular
   // order; and every pair with a box that is not a finite box. Reuses its buffers, so once they
   // have grown to the scene's size it allocates nothing.
@@ -37,6 +41,9 @@ class BroadPhase {
   std::int64_t CellX(double x) const;
   std::int64_t CellY(double y) const;
 
+  void FindEveryPair(std::span<const Collider2D::Box> boxes, std::vector<BoxPair>& pairs) const;
+
+  std::size_t fewestForTheGrid_;
   double originX_ = 0, originY_ = 0, cell_ = 1;
   std::vector<std::uint8_t> kind_;  // per box: binned, wide or unknown
   std::vector<float> extents_;

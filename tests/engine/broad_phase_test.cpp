@@ -112,10 +112,14 @@ TEST(BroadPhase, FindsEveryOverlappingPairOnceAsSettingEachBoxAgainstEveryOtherD
       {"boxes with no finite size or inside out", unknown},
       {"a crowd of every size", Scattered(11, 500, 30)},
   };
-  BroadPhase grid;  // one grid for every case: what it keeps from one call must not leak into the next
+  // One grid for every case, so that what it keeps from one call cannot leak into the next; and
+  // one that leaves few boxes to the plain pairing.
+  BroadPhase grid(0), usual;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(GridPairs(grid, c.boxes), EveryOverlappingPair(c.boxes));
+    const Pairs expected = EveryOverlappingPair(c.boxes);
+    EXPECT_EQ(GridPairs(grid, c.boxes), expected);
+    EXPECT_EQ(GridPairs(usual, c.boxes), expected);
   }
 }
 
@@ -136,7 +140,7 @@ Pairs TouchingOfEveryPair(const std::vector<Way>& ways) {
 Pairs TouchingThroughTheGrid(const std::vector<Way>& ways) {
   std::vector<Box> boxes;
   for (const Way& w : ways) boxes.push_back(Collider2D::SweptBox(w.before, w.after));
-  BroadPhase grid;
+  BroadPhase grid(0);
   std::vector<BoxPair> candidates, pairs;
   grid.FindPairs(boxes, candidates);
   for (BoxPair p : candidates)
