@@ -67,10 +67,14 @@ void AssetDatabase::WillRead(const std::filesystem::path& file) {
     reading_.back()->shareable = false;
 }
 
-std::string AssetDatabase::ReadText(const std::filesystem::path& file, const std::string& shown) {
+std::string AssetDatabase::ReadText(const std::filesystem::path& file, const std::string& shown,
+                                    const std::string& missing) {
   std::string text;
   std::optional<FileStamp> stamp = FileStamp::Read(file, text);
-  if (!stamp) throw DataError(shown + ": the file cannot be read");
+  if (!stamp) {
+    std::error_code error;
+    throw DataError(shown + ": " + (std::filesystem::exists(file, error) ? "the file cannot be read" : missing));
+  }
   if (!reading_.empty()) reading_.back()->files.push_back(std::move(*stamp));
   return text;
 }
@@ -102,21 +106,21 @@ AssetDatabase::Guard::~Guard() { db_.loading_.erase(name_); }
 std::shared_ptr<const Prefab> AssetDatabase::LoadPrefab(const std::string& name) {
   const std::filesystem::path file = PathOf(name);
   const std::string shown = file.string();
-  if (!std::filesystem::exists(file)) throw DataError(shown + ": there is no template named '" + name + "'");
-  const Json data = ParseJsonText(ReadText(file, shown), shown);
+  Json data = ParseJsonText(ReadText(file, shown, "there is no template named '" + name + "'"), shown);
   if (!data.is_object() || !data.contains("template") || !data["template"].is_object())
     throw DataError(shown + ": a template file is an object with one \"template\" object");
   for (const auto& [key, value] : data.items())
     if (key != "template" && key != "comment") throw DataError(shown + ": unknown key \"" + key + "\" in a template file");
-  auto roots = BuildObjects(Json::array({data["template"]}), shown, *this);
+  Json objects = Json::array();
+  objects.push_back(std::move(data["template"]));  // moved, not copied: a template can be large
+  auto roots = BuildObjects(objects, shown, *this);
   return std::make_shared<Prefab>(std::move(roots.front()));
 }
 
 void AssetDatabase::ReadRecord(const std::string& name, const TypeInfo& type, void* record) {
   const std::filesystem::path file = PathOf(name);
   const std::string shown = file.string();
-  if (!std::filesystem::exists(file)) throw DataError(shown + ": there is no asset named '" + name + "'");
-  const Json data = ParseJsonText(ReadText(file, shown), shown);
+  const Json data = ParseJsonText(ReadText(file, shown, "there is no asset named '" + name + "'"), shown);
   if (!data.is_object() || !data.contains("asset") || !data["asset"].is_string())
     throw DataError(shown + ": an asset file names its type in \"asset\"");
   if (data["asset"].get<std::string>() != type.name())
@@ -125,7 +129,9 @@ void AssetDatabase::ReadRecord(const std::string& name, const TypeInfo& type, vo
     if (key != "asset" && key != "fields" && key != "comment")
       throw DataError(shown + ": unknown key \"" + key + "\" in an asset file");
   LoadContext ctx(shown, this, nullptr);
-  type.ReadFields(record, data.value("fields", Json::object()), ctx);
+  static const Json kNoFields = Json::object();
+  const auto fields = data.find("fields");  // read in place: `value` would copy every field
+  type.ReadFields(record, fields == data.end() ? kNoFields : *fields, ctx);
 }
 
 std::vector<std::string> AssetDatabase::List(const std::string& folder) const {

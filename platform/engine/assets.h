@@ -108,8 +108,8 @@ class AssetDatabase {
   }
   std::shared_ptr<const Prefab> LoadPrefab(const std::string& name);
   void ReadRecord(const std::string& name, const TypeInfo& type, void* record);
-  // The file's text, stamped for the asset being read.
-  std::string ReadText(const std::filesystem::path& file, const std::string& shown);
+  // The file's text, stamped for the asset being read; `missing` says what is wrong if it is not there.
+  std::string ReadText(const std::filesystem::path& file, const std::string& shown, const std::string& missing);
 
   // This database's copy, else the process's while its files hold (taken with what it used).
   std::shared_ptr<const LoadedAsset> Find(std::type_index type, const std::string& name);
