@@ -45,7 +45,10 @@ SDL_FRect Floats(const SDL_Rect& r) {
 }  // namespace
 
 ScenePainter::ScenePainter(SDL_Renderer* renderer)
-    : textures_(renderer, fonts_), compositor_(renderer) {}
+    : textures_(renderer, fonts_), compositor_(renderer) {
+  SDL_RendererInfo info;
+  turnsAsItDraws_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+}
 
 void ScenePainter::Copy(SDL_Texture* texture, engine::Color tint, const SDL_FRect& target, const SDL_Rect* source) {
   DrawOp op;
@@ -162,8 +165,8 @@ void ScenePainter::PaintSprite(engine::Engine& engine, const DrawItem& item, dou
   if (plain_ || style.pulse != 0 || !steady.sized) {
     // A swing (a nod, a wave) passes through the same few turns again and again; a spin (a
     // spinner, a wheel) through all of them, too fast for copies to pay.
-    if (!plain_ && style.pulse == 0 && steady.sameSize && steady.turnedBy <= kMostSwingPerFrame && item.fill >= 1 &&
-        PaintSwingingSprite(item, style, size, center, static_cast<SDL_RendererFlip>(flip)))
+    if (!plain_ && !turnsAsItDraws_ && style.pulse == 0 && steady.sameSize && steady.turnedBy <= kMostSwingPerFrame &&
+        item.fill >= 1 && PaintSwingingSprite(item, style, size, center, static_cast<SDL_RendererFlip>(flip)))
       return;
     PaintChangingSprite(item, style, size * (1 + style.pulse * swing), center, static_cast<SDL_RendererFlip>(flip), size);
     return;
@@ -174,6 +177,14 @@ void ScenePainter::PaintSprite(engine::Engine& engine, const DrawItem& item, dou
   const int width = std::max(1, static_cast<int>(std::lround(size.x)));
   const int height = std::max(1, static_cast<int>(std::lround(size.y)));
   const float turn = std::fmod(item.angle, 360.0f);
+  if ((turn != 0 || flip != 0) && item.fill >= 1 && turnsAsItDraws_) {
+    if (SDL_Texture* texture = textures_.Sprite(*item.sprite, style, width, height))
+      CopyTurned(texture, item.color,
+                 {center.x - static_cast<float>(width) / 2, center.y - static_cast<float>(height) / 2,
+                  static_cast<float>(width), static_cast<float>(height)},
+                 turn, static_cast<SDL_RendererFlip>(flip));
+    return;
+  }
   if ((turn != 0 || flip != 0) && item.fill >= 1) {
     SDL_Point turned{};
     SDL_Texture* texture =

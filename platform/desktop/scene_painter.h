@@ -98,6 +98,9 @@ class ScenePainter {
   std::vector<DrawOp> ops_;  // this frame's drawing, reused
   FrameCompositor compositor_;
   bool plain_ = false;
+  // A renderer on a graphics card turns a texture as it draws it at no cost: turned copies,
+  // which spare the software renderer that work, would only take memory there.
+  bool turnsAsItDraws_ = false;
   std::optional<std::chrono::milliseconds> budget_;
   int framesLeft_ = 0;
 };
