@@ -26,6 +26,11 @@ class AcceleratedDrawingTest : public testing::GameFixture {
   }
   // A window with the renderer SDL picks; false when that one is not on a graphics card.
   bool OpenAcceleratedWindow() {
+#ifdef __SANITIZE_ADDRESS__
+    // Where the graphics card is emulated, its driver compiles and runs code the sanitizers
+    // cannot follow; the game's own part of this is the same with or without them.
+    return false;
+#endif
     try {
       sdl.emplace(true);
       window.emplace(WindowSettings{"test", 270, 480, false, false});
@@ -46,7 +51,7 @@ TEST_F(AcceleratedDrawingTest, TurnedAndMirroredSpritesAreTurnedAsTheyAreDrawnNo
     {"name": "Turned", "position": [2, 0, 0], "rotation": 30, "components": [{"type": "SpriteRenderer", "fields": {"sprite": "a"}}]},
     {"name": "Mirrored", "position": [0, 2, 0], "scale": [-1, 1, 1], "components": [{"type": "SpriteRenderer", "fields": {"sprite": "a"}}]}])");
   StartGame();
-  if (!OpenAcceleratedWindow()) GTEST_SKIP() << "no renderer on a graphics card here";
+  if (!OpenAcceleratedWindow()) GTEST_SKIP() << "no renderer on a graphics card here (or a sanitizer build)";
   game->SetScreenSize(window->gameWidth(), window->gameHeight());
   game->OpenScene("Turned");
   window->Draw(*game);
