@@ -44,6 +44,27 @@ SDL_Rect Reach(const DrawOp& op) {
   return {left, top, right - left, bottom - top};
 }
 
+// Parts that overlap, or whose box wastes little, become one; too many become their box.
+void MergeParts(std::vector<SDL_Rect>& parts) {
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t a = 0; a < parts.size() && !merged; ++a)
+      for (std::size_t b = a + 1; b < parts.size() && !merged; ++b) {
+        const SDL_Rect both = Union(parts[a], parts[b]);
+        if (SDL_HasIntersection(&parts[a], &parts[b]) || Area(both) * 3 <= (Area(parts[a]) + Area(parts[b])) * 4) {
+          parts[a] = both;
+          parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(b));
+          merged = true;
+        }
+      }
+  }
+  if (parts.size() > kMostParts) {
+    SDL_Rect all = parts.front();
+    for (const SDL_Rect& part : parts) all = Union(all, part);
+    parts.assign(1, all);
+  }
+}
+
 }  // namespace
 
 bool DrawOp::operator==(const DrawOp& other) const {
@@ -66,12 +87,14 @@ FrameCompositor::FrameCompositor(SDL_Renderer* renderer) : renderer_(renderer), 
 
 FrameCompositor::~FrameCompositor() {
   if (backdrop_) SDL_DestroyTexture(backdrop_);
+  if (whole_) SDL_DestroyTexture(whole_);
 }
 
 void FrameCompositor::Forget() {
   last_.clear();
   sweep_.clear();
   members_ = 0;
+  wholeMade_ = false;
 }
 
 void FrameCompositor::Run(const DrawOp& op) {
@@ -109,17 +132,17 @@ void FrameCompositor::Run(const DrawOp& op) {
   }
 }
 
-void FrameCompositor::CopyPicture(const SDL_Rect& part) {
+void FrameCompositor::CopyPicture(SDL_Texture* picture, const SDL_Rect& part) {
   // SDL copies rows whose width and start fall on its streaming stores' alignment with stores that
   // bypass the cache, and the blending that follows then reads every pixel back from memory; an
   // odd width goes through an ordinary memory copy that leaves the pixels in the cache.
   if (part.w % 2 == 0 && part.w > 1) {
     const SDL_Rect edge{part.x, part.y, 1, part.h}, rest{part.x + 1, part.y, part.w - 1, part.h};
-    SDL_RenderCopy(renderer_, backdrop_, &edge, &edge);
-    SDL_RenderCopy(renderer_, backdrop_, &rest, &rest);
+    SDL_RenderCopy(renderer_, picture, &edge, &edge);
+    SDL_RenderCopy(renderer_, picture, &rest, &rest);
     return;
   }
-  SDL_RenderCopy(renderer_, backdrop_, &part, &part);
+  SDL_RenderCopy(renderer_, picture, &part, &part);
 }
 
 std::size_t FrameCompositor::Choose(const std::vector<DrawOp>& ops, bool lift) {
@@ -191,7 +214,8 @@ bool FrameCompositor::PictureHolds(const std::vector<DrawOp>& ops) const {
 bool FrameCompositor::Draw(const std::vector<DrawOp>& ops, int width, int height, std::uint64_t textures, bool plain) {
   if (width != width_ || height != height_) {
     if (backdrop_) SDL_DestroyTexture(backdrop_);
-    backdrop_ = nullptr;
+    if (whole_) SDL_DestroyTexture(whole_);
+    backdrop_ = whole_ = nullptr;
     tints_.Clear();
     width_ = width;
     height_ = height;
@@ -222,7 +246,10 @@ bool FrameCompositor::Draw(const std::vector<DrawOp>& ops, int width, int height
       if (op.kind != DrawOp::Kind::Fill) baked = tints_.Use(op.texture, op.tint) || baked;
   // A baked copy blends a level or so away from the tinted one: the picture and the screen are
   // made again whole, so that no part of them is left the way the tinted copy drew it.
-  if (baked) members_ = 0;
+  if (baked) {
+    members_ = 0;
+    wholeMade_ = false;
+  }
 
   // How many frames each copy has stayed as it is at its place in the list, and where it went.
   // Copies added on top leave the places below as they were; copies gone may have moved them.
@@ -250,12 +277,20 @@ bool FrameCompositor::Draw(const std::vector<DrawOp>& ops, int width, int height
   if (keepsPicture_ && !alwaysDraw_ && !last_.empty() && !baked && FindChanges(ops)) {
     DrawParts(ops, backdrop);
   } else {
-    if (backdrop) {
-      const SDL_Rect screen{0, 0, width_, height_};
-      CopyPicture(screen);
+    const SDL_Rect screen{0, 0, width_, height_};
+    // Tried again a second after the last try, so a piece dragged about does not remake it each frame.
+    if (keepsPicture_ && !baked && !WholeHolds(ops) && frame_ - wholeAt_ > kSettledFrames) CompositeWhole(ops, backdrop);
+    if (keepsPicture_ && WholeHolds(ops)) {
+      CopyPicture(whole_, screen);
+      ++fromWhole_;
+      std::swap(changed_, rooms_);
+      DrawParts(ops, backdrop);
+      std::swap(changed_, rooms_);
+    } else {
+      if (backdrop) CopyPicture(backdrop_, screen);
+      for (std::size_t i = 0; i < ops.size(); ++i)
+        if (!backdrop || !InPicture(i)) Run(ops[i]);
     }
-    for (std::size_t i = 0; i < ops.size(); ++i)
-      if (!backdrop || !InPicture(i)) Run(ops[i]);
     redrawn_ = static_cast<long long>(width_) * height_;
   }
   last_.assign(ops.begin(), ops.end());
@@ -281,25 +316,7 @@ bool FrameCompositor::FindChanges(const std::vector<DrawOp>& ops) {
       if (SDL_IntersectRect(&reach, &screen, &part)) changed_.push_back(part);
     }
   }
-  // Parts that overlap, or whose box wastes little, become one; too many become their box.
-  for (bool merged = true; merged;) {
-    merged = false;
-    for (std::size_t a = 0; a < changed_.size() && !merged; ++a)
-      for (std::size_t b = a + 1; b < changed_.size() && !merged; ++b) {
-        const SDL_Rect both = Union(changed_[a], changed_[b]);
-        if (SDL_HasIntersection(&changed_[a], &changed_[b]) ||
-            Area(both) * 3 <= (Area(changed_[a]) + Area(changed_[b])) * 4) {
-          changed_[a] = both;
-          changed_.erase(changed_.begin() + static_cast<std::ptrdiff_t>(b));
-          merged = true;
-        }
-      }
-  }
-  if (changed_.size() > kMostParts) {
-    SDL_Rect all = changed_.front();
-    for (const SDL_Rect& part : changed_) all = Union(all, part);
-    changed_.assign(1, all);
-  }
+  MergeParts(changed_);
   long long area = 0;
   for (const SDL_Rect& part : changed_) area += Area(part);
   // Most of the screen: drawing it whole costs less than the clipping.
@@ -310,7 +327,7 @@ void FrameCompositor::DrawParts(const std::vector<DrawOp>& ops, bool backdrop) {
   redrawn_ = 0;
   for (const SDL_Rect& part : changed_) {
     SDL_RenderSetClipRect(renderer_, &part);
-    if (backdrop) CopyPicture(part);
+    if (backdrop) CopyPicture(backdrop_, part);
     for (std::size_t i = 0; i < ops.size(); ++i) {
       if (backdrop && InPicture(i)) continue;
       const SDL_Rect reach = Reach(ops[i]);
@@ -319,6 +336,56 @@ void FrameCompositor::DrawParts(const std::vector<DrawOp>& ops, bool backdrop) {
     redrawn_ += Area(part);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void FrameCompositor::CompositeWhole(const std::vector<DrawOp>& ops, bool backdrop) {
+  wholeMade_ = false;
+  wholeAt_ = frame_;
+  const SDL_Rect screen{0, 0, width_, height_};
+  rooms_.clear();
+  inWhole_.assign(ops.size(), 1);
+  for (std::size_t i = 0; i < ops.size(); ++i) {
+    if (steady_[i] >= kSettledFrames) continue;
+    inWhole_[i] = 0;
+    SDL_Rect room;
+    if (SDL_IntersectRect(&sweep_[i], &screen, &room)) rooms_.push_back(room);
+  }
+  MergeParts(rooms_);
+  long long area = 0;
+  for (const SDL_Rect& room : rooms_) area += Area(room);
+  // Nothing moves, or the rooms take half the screen: the picture would save little.
+  if (rooms_.empty() || area * 2 > Area(screen)) return;
+  if (!whole_) {
+    whole_ = SDL_CreateTexture(renderer_, pictureFormat_, SDL_TEXTUREACCESS_TARGET, width_, height_);
+    if (!whole_) return;
+    SDL_SetTextureBlendMode(whole_, SDL_BLENDMODE_NONE);
+  }
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  if (SDL_SetRenderTarget(renderer_, whole_) != 0) return;
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  if (backdrop) CopyPicture(backdrop_, screen);
+  for (std::size_t i = 0; i < ops.size(); ++i)
+    if (inWhole_[i] && !(backdrop && InPicture(i))) Run(ops[i]);
+  SDL_SetRenderTarget(renderer_, previous);
+  wholeOps_.assign(ops.begin(), ops.end());
+  wholeGuards_.assign(sweep_.begin(), sweep_.end());
+  wholeMade_ = true;
+}
+
+bool FrameCompositor::WholeHolds(const std::vector<DrawOp>& ops) const {
+  // Copies added or gone may have moved the rest; a moving copy must keep to its room.
+  if (!wholeMade_ || ops.size() != wholeOps_.size()) return false;
+  for (std::size_t i = 0; i < ops.size(); ++i) {
+    if (inWhole_[i]) {
+      if (!(ops[i] == wholeOps_[i])) return false;
+      continue;
+    }
+    const SDL_Rect reach = Reach(ops[i]);
+    SDL_Rect within;
+    if (!SDL_IntersectRect(&reach, &wholeGuards_[i], &within) || !Same(within, reach)) return false;
+  }
+  return true;
 }
 
 }  // namespace marble::desktop

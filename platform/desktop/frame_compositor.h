@@ -55,13 +55,15 @@ class FrameCompositor {
   long long redrawnPixels() const { return redrawn_; }
   // The tinted textures drawn from copies with their tint baked in, for tests.
   const TintedCopies& tints() const { return tints_; }
+  // The frames drawn whole from the whole picture and the moving copies' rooms, for tests.
+  long long fromWhole() const { return fromWhole_; }
   // The copies the last drawn frame turned as it drew them (SDL turns the whole texture each time).
   int turnedCopies() const { return turned_; }
 
  private:
   void Run(const DrawOp& op);
-  // Copies `part` of the composited picture to the same place on the screen.
-  void CopyPicture(const SDL_Rect& part);
+  // Copies `part` of `picture` to the same place on the screen.
+  void CopyPicture(SDL_Texture* picture, const SDL_Rect& part);
   // Picks the copies the picture is to hold (`lift`: settled copies above ones left out too) and
   // returns how many; Composite then makes the picture of them.
   std::size_t Choose(const std::vector<DrawOp>& ops, bool lift);
@@ -72,6 +74,11 @@ class FrameCompositor {
   // The screen's parts where `ops` and the last frame's differ; false when that is most of it.
   bool FindChanges(const std::vector<DrawOp>& ops);
   void DrawParts(const std::vector<DrawOp>& ops, bool backdrop);
+  // The whole picture: every still copy, those above a moving one too, with the room each moving
+  // copy was given. A frame drawn whole is then one copy of it and those rooms drawn from the
+  // bottom, clipped: a translucent layer over the whole room is not blended again every frame.
+  void CompositeWhole(const std::vector<DrawOp>& ops, bool backdrop);
+  bool WholeHolds(const std::vector<DrawOp>& ops) const;
 
   SDL_Renderer* renderer_;
   std::vector<DrawOp> last_;
@@ -87,6 +94,12 @@ class FrameCompositor {
   long long frame_ = 0, composedAt_ = 0;  // drawn frames
   bool settled_ = false;                  // a copy has settled since the picture was last chosen
   SDL_Texture* backdrop_ = nullptr;
+  SDL_Texture* whole_ = nullptr;
+  std::vector<DrawOp> wholeOps_;
+  std::vector<char> inWhole_;
+  std::vector<SDL_Rect> wholeGuards_, rooms_;
+  bool wholeMade_ = false;
+  long long wholeAt_ = 0, fromWhole_ = 0;  // drawn frame the whole picture was last tried
   TintedCopies tints_;
   bool baking_ = false;  // this frame draws tinted copies from their baked textures
   std::uint32_t pictureFormat_ = SDL_PIXELFORMAT_ARGB8888;  // the composited picture's

@@ -1,6 +1,7 @@
 // The composited picture holds the still copies that nothing moving reaches, those drawn above a
 // moving piece included, and every frame drawn over it must look like the frame drawn plainly,
-// copy by copy: while a piece bobs under still ones and while one is dragged across them.
+// copy by copy: while a piece bobs under still ones (a translucent shade over the whole room among
+// them) and while one is dragged across them.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,7 +19,7 @@ using marble::testing::StripedSprite;
 
 constexpr int kScene = 96;
 
-enum class Motion { Bob, Drag, Turn, Burst };
+enum class Motion { Bob, Drag, Turn, Burst, Gloom };
 
 // A ground, then a piece that moves, then three still sprites above it: one far from it, one it
 // passes under, one at the bottom of the picture.
@@ -37,7 +38,8 @@ std::vector<DrawOp> SceneAt(SDL_Texture* piece, SDL_Texture* still, Motion motio
       moving.kind = DrawOp::Kind::CopyTurned;
       moving.angle = frame * 7.0;
       break;
-    case Motion::Burst: moving.target.x = 10 + std::round(6 * std::sin(frame / 9.0f)); break;
+    case Motion::Burst:
+    case Motion::Gloom: moving.target.x = 10 + std::round(6 * std::sin(frame / 9.0f)); break;
   }
   const auto at = [still](float x, float y) {
     DrawOp op;
@@ -46,6 +48,12 @@ std::vector<DrawOp> SceneAt(SDL_Texture* piece, SDL_Texture* still, Motion motio
     return op;
   };
   std::vector<DrawOp> scene{ground, moving, at(62, 8), at(22, 20), at(40, 64)};
+  // A translucent shade over the whole room, above the piece.
+  if (motion == Motion::Gloom) {
+    DrawOp shade = ground;
+    shade.tint = {20, 10, 40, 110};
+    scene.push_back(shade);
+  }
   // Confetti over everything, a different number of pieces every frame.
   if (motion == Motion::Burst)
     for (int piece = 0; piece < frame % 4; ++piece) {
@@ -88,6 +96,8 @@ TEST_P(CompositedPicture, LooksLikeTheFrameDrawnPlainly) {
     }
     EXPECT_EQ(worst, 0) << run.name << ": frame " << worstFrame << " differs";
     EXPECT_EQ(compositor.composited(), run.composited) << run.name;
+    // A frame drawn whole starts from the picture of every still copy; one drawn in parts never needs it.
+    EXPECT_EQ(compositor.fromWhole() > 0, run.always) << run.name;
   }
   for (SDL_Texture* texture : textures) SDL_DestroyTexture(texture);
 }
@@ -101,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Played{"bob", Motion::Bob, false, 3}, Played{"bob_drawn_whole", Motion::Bob, true, 3},
                       Played{"turn", Motion::Turn, true, 3}, Played{"burst_on_top", Motion::Burst, false, 3},
                       Played{"burst_on_top_drawn_whole", Motion::Burst, true, 3}, Played{"drag", Motion::Drag, false, 2},
-                      Played{"drag_drawn_whole", Motion::Drag, true, 5}),
+                      Played{"drag_drawn_whole", Motion::Drag, true, 5},
+                      Played{"gloom", Motion::Gloom, false, 3}, Played{"gloom_drawn_whole", Motion::Gloom, true, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
