@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/desktop/png_file.h"
+#include "platform/desktop/renderer_choice.h"
 #include "platform/desktop/sdl_error.h"
 #include "platform/prefs.h"
 
@@ -35,8 +36,7 @@ GameWindow::GameWindow(const WindowSettings& settings)
     window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
                                settings.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
     if (!window_) ThrowSdlError("cannot open the window");
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    renderer_ = CreateWindowRenderer(window_);
     if (!renderer_) {
       SDL_DestroyWindow(window_);
       ThrowSdlError("cannot draw in the window");

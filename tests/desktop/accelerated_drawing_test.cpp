@@ -1,5 +1,5 @@
-// Drawing with the renderer SDL picks for a window (OpenGL where there is one), on SDL's off-screen
-// video driver: what it keeps differs from what the software renderer needs.
+// Drawing with OpenGL in a window, on SDL's off-screen video driver: what it keeps differs from
+// what the software renderer needs.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,11 +18,13 @@ class AcceleratedDrawingTest : public testing::GameFixture {
   AcceleratedDrawingTest() {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Named, so that the game keeps it even where it draws on the processor.
+    ::setenv("SDL_RENDER_DRIVER", "opengl", 1);
   }
   ~AcceleratedDrawingTest() override {
     window.reset();
     sdl.reset();
-    for (const char* name : {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER"}) ::unsetenv(name);
+    for (const char* name : {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "SDL_RENDER_DRIVER"}) ::unsetenv(name);
   }
   // A window with the renderer SDL picks; false when that one is not on a graphics card.
   bool OpenAcceleratedWindow() {
