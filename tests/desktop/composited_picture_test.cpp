@@ -14,6 +14,7 @@ namespace marble::desktop {
 namespace {
 
 using marble::testing::Coverage;
+using marble::testing::GroundFill;
 using marble::testing::SoftwarePicture;
 using marble::testing::StripedSprite;
 
@@ -24,10 +25,7 @@ enum class Motion { Bob, Drag, Turn, Burst, Gloom };
 // A ground, then a piece that moves, then three still sprites above it: one far from it, one it
 // passes under, one at the bottom of the picture.
 std::vector<DrawOp> SceneAt(SDL_Texture* piece, SDL_Texture* still, Motion motion, int frame) {
-  DrawOp ground;
-  ground.kind = DrawOp::Kind::Fill;
-  ground.target = {0, 0, kScene, kScene};
-  ground.tint = {90, 110, 70, 255};
+  const DrawOp ground = GroundFill(kScene);
   DrawOp moving;
   moving.texture = piece;
   moving.target = {10, 10, 24, 24};

@@ -15,6 +15,7 @@ namespace marble::desktop {
 namespace {
 
 using marble::testing::Coverage;
+using marble::testing::GroundFill;
 using marble::testing::SoftwarePicture;
 using marble::testing::StripedSprite;
 
@@ -23,10 +24,7 @@ constexpr SDL_Color kWhite{255, 255, 255, 255};
 
 // A frame: a grey ground, then the sprite in the middle, tinted and turned.
 std::vector<DrawOp> Frame(SDL_Texture* sprite, SDL_Color tint, double angle) {
-  DrawOp ground;
-  ground.kind = DrawOp::Kind::Fill;
-  ground.target = {0, 0, kSide, kSide};
-  ground.tint = {90, 110, 70, 255};
+  const DrawOp ground = GroundFill(kSide);
   DrawOp copy;
   copy.kind = angle == 0 ? DrawOp::Kind::Copy : DrawOp::Kind::CopyTurned;
   copy.texture = sprite;

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/desktop/frame_compositor.h"
+
 namespace marble::testing {
 
 class SoftwarePicture {
@@ -66,6 +68,15 @@ inline SDL_Texture* StripedSprite(SDL_Renderer* renderer, Coverage coverage) {
   SDL_UpdateTexture(texture, nullptr, pixels.data(), 24 * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   return texture;
+}
+
+// A square of plain green ground from the corner: the opaque bottom of a test frame.
+inline desktop::DrawOp GroundFill(int side) {
+  desktop::DrawOp ground;
+  ground.kind = desktop::DrawOp::Kind::Fill;
+  ground.target = {0, 0, static_cast<float>(side), static_cast<float>(side)};
+  ground.tint = {90, 110, 70, 255};
+  return ground;
 }
 
 }  // namespace marble::testing
